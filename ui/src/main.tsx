@@ -1,0 +1,26 @@
+import { QueryClientProvider } from '@tanstack/react-query';
+import { StrictMode } from 'react';
+import { createRoot } from 'react-dom/client';
+import { BrowserRouter } from 'react-router';
+import { createQueryClient } from './app/queryClient';
+import { AppRoutes } from './app/routes';
+import { initTheme } from './app/theme/theme';
+import { installDesktopBridge } from './services/desktop/bridge';
+import './styles.css';
+
+initTheme();
+installDesktopBridge();
+const queryClient = createQueryClient();
+
+const root = document.getElementById('root');
+if (!root) throw new Error('Meridel Portal root element missing');
+
+createRoot(root).render(
+  <StrictMode>
+    <BrowserRouter>
+      <QueryClientProvider client={queryClient}>
+        <AppRoutes />
+      </QueryClientProvider>
+    </BrowserRouter>
+  </StrictMode>,
+);

@@ -1,0 +1,35 @@
+import { randomHandle } from './handle';
+import { storedRecord } from './storedRecord';
+
+/** The signed-in person. Optional fields are left out, never null. */
+export interface Session {
+  partyId: string;
+  tenantId: string;
+  email: string;
+  displayName: string;
+  isAdmin: boolean;
+  handle: string;
+  orgName?: string;
+  orgDomain?: string;
+  country?: string;
+}
+
+/** The handle that marks the console operator. */
+export const OPERATOR_HANDLE = 'SLLQUZI-FADFL';
+
+export const SESSION_CHANGE_EVENT = 'meridel-session-change';
+
+const sessionRecord = storedRecord<Session | null>('meridel.portal.session', SESSION_CHANGE_EVENT, null);
+
+export function readSession(): Session | null {
+  const session = sessionRecord.read();
+  if (session === null || typeof session !== 'object') return null;
+  // A record without a handle gets a fresh one on every read; it is not stored.
+  return session.handle ? session : { ...session, handle: randomHandle() };
+}
+
+export function writeSession(session: Session | null): void {
+  sessionRecord.write(session);
+}
+
+export const subscribeSession = sessionRecord.subscribe;
