@@ -5,8 +5,11 @@ import react from '@vitejs/plugin-react';
 import { defineConfig } from 'vite';
 
 // The deployment profile is shared with the C++ builds: one JSON file per profile.
+// MERIDEL_DEPLOYMENT_FILE lets a test build use a profile it generated (a free port, say).
 const profile = process.env.MERIDEL_DEPLOYMENT ?? 'local';
-const profilePath = fileURLToPath(new URL(`../config/deployment/${profile}.json`, import.meta.url));
+const profilePath =
+  process.env.MERIDEL_DEPLOYMENT_FILE ??
+  fileURLToPath(new URL(`../config/deployment/${profile}.json`, import.meta.url));
 const deployment = JSON.parse(readFileSync(profilePath, 'utf8')) as { portalOrigin: string };
 
 export default defineConfig({
