@@ -40,10 +40,11 @@ export function installRequestRewrite(portalOrigin: string = deployment.portalOr
   if (!isDesktopHost()) return;
   const keptFetch = window.fetch.bind(window);
   window.fetch = (input: RequestInfo | URL, init?: RequestInit) => {
-    const url = typeof input === 'string' ? input : input instanceof URL ? input.toString() : input.url;
+    const plain = typeof input === 'string' || input instanceof URL;
+    const url = plain ? input.toString() : input.url;
     if (!url.startsWith('/api/')) return keptFetch(input, init);
     const target = portalOrigin + url;
-    return input instanceof Request ? keptFetch(new Request(target, input), init) : keptFetch(target, init);
+    return plain ? keptFetch(target, init) : keptFetch(new Request(target, input), init);
   };
 }
 
