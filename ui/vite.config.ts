@@ -10,7 +10,14 @@ const profile = process.env.MERIDEL_DEPLOYMENT ?? 'local';
 const profilePath =
   process.env.MERIDEL_DEPLOYMENT_FILE ??
   fileURLToPath(new URL(`../config/deployment/${profile}.json`, import.meta.url));
-const deployment = JSON.parse(readFileSync(profilePath, 'utf8')) as { portalOrigin: string };
+const deployment = JSON.parse(readFileSync(profilePath, 'utf8')) as {
+  portalOrigin: string;
+  [setting: string]: unknown;
+};
+// The local platform makes its envelope key pair on this machine, so a build for it takes the
+// public half from the file the platform wrote instead of a committed key.
+const fallbackKeyFile = process.env.MERIDEL_FALLBACK_ENCRYPTION_KEY_FILE;
+if (fallbackKeyFile) deployment.fallbackEncryptionKey = JSON.parse(readFileSync(fallbackKeyFile, 'utf8'));
 
 export default defineConfig({
   // Absolute asset paths: deep links such as /products/x must still find /assets/.
@@ -18,11 +25,16 @@ export default defineConfig({
   plugins: [
     react(),
     {
+      name: 'meridel-deployment',
+      resolveId: (id) => (id === '@deployment' ? '\0meridel-deployment' : undefined),
+      load: (id) =>
+        id === '\0meridel-deployment' ? `export default ${JSON.stringify(deployment)};` : undefined,
+    },
+    {
       name: 'meridel-index-origin',
       transformIndexHtml: (html) => html.replaceAll('%PORTAL_ORIGIN%', deployment.portalOrigin),
     },
   ],
-  resolve: { alias: { '@deployment': profilePath } },
   build: { target: 'es2022', assetsInlineLimit: 0 },
   test: {
     environment: 'jsdom',

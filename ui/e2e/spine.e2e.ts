@@ -18,7 +18,10 @@ test('the theme choice survives a reload and wins over the system preference', a
   await expect(html).toHaveAttribute('data-theme', 'light');
   await page.reload();
   await expect(html).toHaveAttribute('data-theme', 'light');
-  await expect(page.getByRole('button', { name: 'Switch to dark mode' })).toHaveAttribute('aria-pressed', 'false');
+  await expect(page.getByRole('button', { name: 'Switch to dark mode' })).toHaveAttribute(
+    'aria-pressed',
+    'false',
+  );
 });
 
 test('signing in in another tab switches the header without a reload', async ({ context }) => {
@@ -30,7 +33,10 @@ test('signing in in another tab switches the header without a reload', async ({ 
 
   const other = await context.newPage();
   await other.goto('/');
-  await other.evaluate((record) => localStorage.setItem('meridel.portal.session', JSON.stringify(record)), session);
+  await other.evaluate(
+    (record) => localStorage.setItem('meridel.portal.session', JSON.stringify(record)),
+    session,
+  );
 
   await expect(nav.getByRole('link', { name: 'Dashboard' })).toBeVisible();
   await expect(nav.getByRole('button', { name: 'Sign out' })).toBeVisible();

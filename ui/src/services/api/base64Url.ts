@@ -9,7 +9,7 @@ export function base64UrlEncode(bytes: Uint8Array): string {
 }
 
 /** Accepts base64url text with or without padding; fails on text that is not base64url. */
-export function base64UrlDecode(text: string): Uint8Array {
+export function base64UrlDecode(text: string): Uint8Array<ArrayBuffer> {
   if (!/^[A-Za-z0-9_-]*={0,2}$/.test(text) || text.replace(/=+$/, '').length % 4 === 1) {
     throw new Error('invalid base64url text');
   }

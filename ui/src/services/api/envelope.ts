@@ -30,8 +30,8 @@ export function sealEnvelope(kid: string, wrappedKey: Uint8Array, iv: Uint8Array
 }
 
 /** The iv and ciphertext of an answer envelope; its key id is skipped, not compared. */
-export function openEnvelope(text: string): { iv: Uint8Array; ciphertext: Uint8Array } {
-  let bytes: Uint8Array;
+export function openEnvelope(text: string): { iv: Uint8Array<ArrayBuffer>; ciphertext: Uint8Array<ArrayBuffer> } {
+  let bytes: Uint8Array<ArrayBuffer>;
   try {
     bytes = base64UrlDecode(text);
   } catch {
@@ -42,6 +42,7 @@ export function openEnvelope(text: string): { iv: Uint8Array; ciphertext: Uint8A
     throw new ServiceError('bad magic');
   }
   const version = bytes[4];
+  if (version === undefined) throw new ServiceError('bad version');
   if (version !== VERSION) throw new ServiceError(`bad version ${version}`);
   const ivStart = 6 + bytes[5];
   return { iv: bytes.slice(ivStart, ivStart + IV_LENGTH), ciphertext: bytes.slice(ivStart + IV_LENGTH) };

@@ -1,0 +1,115 @@
+#include "app/data_folder.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "crypto/rsa_key.hpp"
+#include "crypto/tls_certificate.hpp"
+#include "db/migrations.hpp"
+#include "envelope/key_ring.hpp"
+
+namespace meridel::platform {
+namespace fs = std::filesystem;
+namespace {
+
+Result<Done> owner_only_folder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) return fail("data_folder", "cannot create " + folder.string() + ": " + error.message());
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
+    if (error) return fail("data_folder", "cannot restrict " + folder.string() + ": " + error.message());
+    return Done{};
+}
+
+/// Writes a new owner-only file in one step: a partly written key never appears under its name.
+Result<Done> write_owner_only(const fs::path& path, const std::string& content) {
+    const fs::path temporary = path.string() + ".new";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return fail("data_folder", "cannot write " + path.string());
+    ::fchmod(fd, 0600);
+    std::size_t written = 0;
+    while (written < content.size()) {
+        const auto n = ::write(fd, content.data() + written, content.size() - written);
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    const bool complete = written == content.size() && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!complete || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return fail("data_folder", "cannot write " + path.string());
+    }
+    return Done{};
+}
+
+Result<Done> ensure_tls(const DataFolder& folder) {
+    if (fs::exists(folder.tls_certificate()) && fs::exists(folder.tls_key())) return Done{};
+    auto certificate = generate_tls_certificate();
+    if (!certificate) return certificate.failure();
+    if (auto key = write_owner_only(folder.tls_key(), certificate->private_key_pem); !key) {
+        return key.failure();
+    }
+    return write_owner_only(folder.tls_certificate(), certificate->certificate_pem);
+}
+
+Result<Done> ensure_envelope_key(const DataFolder& folder) {
+    if (!fs::exists(folder.envelope_key())) {
+        auto key = RsaKey::generate(2048);
+        if (!key) return key.failure();
+        if (auto written = write_owner_only(folder.envelope_key(), key->private_pem()); !written) {
+            return written.failure();
+        }
+    }
+    // The public half is derived again each time, so it can never disagree with the private one.
+    auto pem = read_file(folder.envelope_key());
+    if (!pem) return pem.failure();
+    auto key = RsaKey::from_private_pem(*pem);
+    if (!key) return fail("data_folder", folder.envelope_key().string() + " holds no RSA key");
+    return write_owner_only(folder.envelope_jwk(),
+                            key->public_jwk(std::string(kEnvelopeKeyId)).dump(2) + "\n");
+}
+
+Result<Done> ensure_database(const DataFolder& folder) {
+    auto db = Database::open(folder.database().string());
+    if (!db) return db.failure();
+    ::chmod(folder.database().c_str(), 0600);
+    auto migrated = migrate(**db);
+    if (!migrated) return migrated.failure();
+    return Done{};
+}
+
+}  // namespace
+
+fs::path default_data_folder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return fs::path(xdg) / "meridel-platform";
+    }
+    const char* home = std::getenv("HOME");
+    return fs::path(home && *home ? home : ".") / ".local" / "share" / "meridel-platform";
+}
+
+Result<std::string> read_file(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return fail("read_failed", "cannot read " + path.string());
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+Result<DataFolder> prepare_data_folder(const fs::path& root) {
+    const DataFolder folder{fs::absolute(root)};
+    for (const auto& sub : {folder.root, folder.root / "tls", folder.root / "keys"}) {
+        if (auto made = owner_only_folder(sub); !made) return made.failure();
+    }
+    for (const auto& step : {ensure_tls, ensure_envelope_key, ensure_database}) {
+        if (auto done = step(folder); !done) return done.failure();
+    }
+    return folder;
+}
+
+}  // namespace meridel::platform

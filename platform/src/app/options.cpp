@@ -1,0 +1,63 @@
+#include "app/options.hpp"
+
+#include <charconv>
+
+#include "app/data_folder.hpp"
+
+namespace meridel::platform {
+namespace {
+
+bool is_loopback_host(const std::string& host) {
+    return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
+}
+
+}  // namespace
+
+Result<Options> parse_options(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) return fail("usage", "missing command");
+    Options options;
+    options.data = default_data_folder();
+    if (arguments[0] == "init") {
+        options.command = Command::init;
+    } else if (arguments[0] != "serve") {
+        return fail("usage", "unknown command " + arguments[0]);
+    }
+
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        if (name == "--seed" && options.command == Command::serve) {
+            options.seed = true;
+            continue;
+        }
+        const bool takes_value = name == "--data" ||
+                                 (options.command == Command::serve &&
+                                  (name == "--host" || name == "--port" || name == "--web-root" ||
+                                   name == "--operator-password-file"));
+        if (!takes_value) return fail("usage", "unknown option " + name);
+        if (i + 1 >= arguments.size()) return fail("usage", name + " needs a value");
+        const std::string& value = arguments[++i];
+        if (name == "--data") {
+            options.data = value;
+        } else if (name == "--host") {
+            if (!is_loopback_host(value)) return fail("usage", "--host must be a loopback address");
+            options.host = value;
+        } else if (name == "--port") {
+            int port = -1;
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), port);
+            if (error != std::errc() || end != value.data() + value.size() || port < 0 || port > 65535) {
+                return fail("usage", "--port must be a number from 0 to 65535");
+            }
+            options.port = port;
+        } else if (name == "--web-root") {
+            options.web_root = value;
+        } else {
+            options.operator_password_file = value;
+        }
+    }
+    if (options.command == Command::serve && !options.web_root) {
+        return fail("usage", "serve needs --web-root (the portal build, ui/dist)");
+    }
+    return options;
+}
+
+}  // namespace meridel::platform

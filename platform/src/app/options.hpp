@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/result.hpp"
+
+namespace meridel::platform {
+
+enum class Command { init, serve };
+
+struct Options {
+    Command command = Command::serve;
+    std::filesystem::path data;
+    std::string host = "127.0.0.1";
+    int port = 8443;
+    std::optional<std::filesystem::path> web_root;
+    std::optional<std::filesystem::path> operator_password_file;
+    bool seed = false;
+};
+
+/// Parses `init|serve` and their options; fails with a message meant for the person at the
+/// console. Only loopback hosts are accepted: this server is for this machine.
+Result<Options> parse_options(const std::vector<std::string>& arguments);
+
+inline constexpr const char* kUsage =
+    "usage: meridel-platform init [--data DIR]\n"
+    "       meridel-platform serve [--host 127.0.0.1] [--port 8443] [--data DIR] --web-root PATH\n"
+    "                              [--operator-password-file FILE] [--seed]\n";
+
+}  // namespace meridel::platform

@@ -1,0 +1,125 @@
+#include "app/run.hpp"
+
+#include <signal.h>
+#include <sodium.h>
+#include <sys/stat.h>
+
+#include <iostream>
+#include <mutex>
+#include <thread>
+
+#include "app/data_folder.hpp"
+#include "app/operator_account.hpp"
+#include "app/options.hpp"
+#include "app/platform.hpp"
+#include "crypto/tls_certificate.hpp"
+#include "seed/demo_seed.hpp"
+
+namespace meridel::platform {
+namespace {
+
+int stop_with(const std::string& message) {
+    std::cerr << "meridel-platform: " << message << '\n';
+    return 1;
+}
+
+Result<std::string> read_operator_password(const std::filesystem::path& file) {
+    auto text = read_file(file);
+    if (!text) return text.failure();
+    std::string password = text->substr(0, text->find('\n'));
+    if (!password.empty() && password.back() == '\r') password.pop_back();
+    if (password.empty()) return fail("usage", file.string() + " holds no password");
+    return password;
+}
+
+/// Mail of the local profile goes to the console of the person running the platform.
+void show_mail(const Mail& mail) {
+    static std::mutex console;
+    std::lock_guard lock(console);
+    std::cout << "outbox: to=" << mail.to << " subject=" << mail.subject << '\n'
+              << mail.body << '\n'
+              << std::flush;
+}
+
+int init(const Options& options) {
+    auto folder = prepare_data_folder(options.data);
+    if (!folder) return stop_with(folder.failure().detail);
+    auto certificate = read_file(folder->tls_certificate());
+    auto pin = certificate ? spki_pin(*certificate) : Result<std::string>(certificate.failure());
+    if (!pin) return stop_with(pin.failure().detail);
+    std::cout << "data folder: " << folder->root.string() << '\n'
+              << "certificate: " << folder->tls_certificate().string() << '\n'
+              << "certificate SPKI pin (sha256, base64): " << *pin << '\n';
+    return 0;
+}
+
+int serve(const Options& options) {
+    std::optional<std::string> operator_password;
+    if (options.operator_password_file) {
+        auto password = read_operator_password(*options.operator_password_file);
+        if (!password) return stop_with(password.failure().detail);
+        operator_password = std::move(password).value();
+    }
+    auto folder = prepare_data_folder(options.data);
+    if (!folder) return stop_with(folder.failure().detail);
+
+    static const SystemClock clock;
+    auto platform = Platform::create(PlatformConfig{*folder, options.web_root, show_mail}, clock);
+    if (!platform) return stop_with(platform.failure().detail);
+
+    auto generated = ensure_operator((*platform)->database(), clock, operator_password);
+    if (!generated) return stop_with(generated.failure().detail);
+    if (*generated) {
+        std::cout << "operator account: " << kConsoleAdminEmail << '\n'
+                  << "operator password (shown once): " << **generated << '\n';
+    }
+    if (options.seed) {
+        auto seeded = seed_demo_organisations((*platform)->database(), clock);
+        if (!seeded) return stop_with(seeded.failure().detail);
+        for (const auto& account : *seeded) {
+            std::cout << "demo organisation: " << account.organisation << ", " << account.email
+                      << ", password (shown once): " << account.password << '\n';
+        }
+    }
+
+    auto port = (*platform)->bind(options.host, options.port);
+    if (!port) return stop_with(port.failure().detail);
+    const std::string host = options.host.find(':') != std::string::npos ? "[" + options.host + "]"
+                                                                          : options.host;
+    std::cout << "Meridel platform: https://" << host << ':' << *port << "/ (data "
+              << folder->root.string() << ")\n"
+              << std::flush;
+
+    // Signals are taken by one waiting thread, which stops the server cleanly.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    std::thread waiter([&] {
+        int received = 0;
+        sigwait(&signals, &received);
+        (*platform)->stop();
+    });
+    const bool served = (*platform)->listen();
+    if (!served) {
+        pthread_kill(waiter.native_handle(), SIGTERM);
+    }
+    waiter.join();
+    return served ? 0 : stop_with("the server stopped unexpectedly");
+}
+
+}  // namespace
+
+int run(int argc, char** argv) {
+    ::umask(077);
+    if (sodium_init() < 0) return stop_with("libsodium cannot start");
+    auto options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
+    if (!options) {
+        std::cerr << "meridel-platform: " << options.failure().detail << '\n' << kUsage;
+        return 2;
+    }
+    return options->command == Command::init ? init(*options) : serve(*options);
+}
+
+}  // namespace meridel::platform

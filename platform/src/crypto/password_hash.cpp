@@ -1,0 +1,32 @@
+#include "crypto/password_hash.hpp"
+
+#include <sodium.h>
+
+#include "core/random.hpp"
+
+namespace meridel::platform {
+
+Result<std::string> hash_password(const std::string& password) {
+    char encoded[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str_alg(encoded, password.data(), password.size(),
+                              crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                              crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                              crypto_pwhash_ALG_ARGON2ID13) != 0) {
+        return fail("hash_failed", "not enough memory to hash the password");
+    }
+    return std::string(encoded);
+}
+
+bool verify_password(const std::string& encoded_hash, const std::string& password) {
+    return crypto_pwhash_str_verify(encoded_hash.c_str(), password.data(), password.size()) == 0;
+}
+
+const std::string& decoy_password_hash() {
+    static const std::string decoy = [] {
+        auto hashed = hash_password(random_token());
+        return hashed ? hashed.value() : std::string();
+    }();
+    return decoy;
+}
+
+}  // namespace meridel::platform

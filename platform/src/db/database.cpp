@@ -1,0 +1,96 @@
+#include "db/database.hpp"
+
+namespace meridel::platform {
+namespace {
+
+[[noreturn]] void raise(sqlite3* db, std::string_view what) {
+    throw DatabaseError(std::string(what) + ": " + sqlite3_errmsg(db));
+}
+
+}  // namespace
+
+Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &raw, nullptr) !=
+        SQLITE_OK) {
+        raise(db, "prepare");
+    }
+    statement_.reset(raw);
+}
+
+Statement& Statement::bind(int index, std::string_view text) {
+    if (sqlite3_bind_text(statement_.get(), index, text.data(), static_cast<int>(text.size()),
+                          SQLITE_TRANSIENT) != SQLITE_OK) {
+        raise(db_, "bind");
+    }
+    return *this;
+}
+
+Statement& Statement::bind(int index, std::int64_t number) {
+    if (sqlite3_bind_int64(statement_.get(), index, number) != SQLITE_OK) raise(db_, "bind");
+    return *this;
+}
+
+Statement& Statement::bind_null(int index) {
+    if (sqlite3_bind_null(statement_.get(), index) != SQLITE_OK) raise(db_, "bind");
+    return *this;
+}
+
+bool Statement::step() {
+    const int status = sqlite3_step(statement_.get());
+    if (status == SQLITE_ROW) return true;
+    if (status == SQLITE_DONE) return false;
+    raise(db_, "step");
+}
+
+void Statement::run() {
+    while (step()) {
+    }
+}
+
+std::string Statement::text(int column) const { return optional_text(column).value_or(""); }
+
+std::optional<std::string> Statement::optional_text(int column) const {
+    const auto* value = sqlite3_column_text(statement_.get(), column);
+    if (!value) return std::nullopt;
+    return std::string(reinterpret_cast<const char*>(value),
+                       static_cast<std::size_t>(sqlite3_column_bytes(statement_.get(), column)));
+}
+
+std::int64_t Statement::integer(int column) const {
+    return sqlite3_column_int64(statement_.get(), column);
+}
+
+void Connection::execute(std::string_view script) const {
+    const std::string text(script);
+    char* message = nullptr;
+    if (sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+        const std::string error = message ? message : "unknown error";
+        sqlite3_free(message);
+        throw DatabaseError("execute: " + error);
+    }
+}
+
+Result<std::unique_ptr<Database>> Database::open(const std::string& path) {
+    sqlite3* raw = nullptr;
+    const int status = sqlite3_open_v2(
+        path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+        nullptr);
+    if (status != SQLITE_OK) {
+        const std::string error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(status);
+        sqlite3_close(raw);
+        return fail("database_unavailable", "cannot open " + path + ": " + error);
+    }
+    std::unique_ptr<Database> db(new Database(raw));
+    try {
+        Connection(raw).execute(
+            "PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA busy_timeout = 5000;");
+    } catch (const DatabaseError& error) {
+        return fail("database_unavailable", error.what());
+    }
+    return db;
+}
+
+Database::~Database() { sqlite3_close(db_); }
+
+}  // namespace meridel::platform

@@ -1,0 +1,44 @@
+#include "http/static_site.hpp"
+
+#include <fstream>
+#include <sstream>
+
+namespace meridel::platform {
+namespace {
+
+bool is_service_path(const std::string& path) {
+    return path.rfind("/api/", 0) == 0 || path.rfind("/__local/", 0) == 0;
+}
+
+}  // namespace
+
+Result<Done> serve_portal(httplib::Server& server, const std::filesystem::path& web_root) {
+    const auto index = web_root / "index.html";
+    if (!std::filesystem::is_regular_file(index)) {
+        return fail("no_portal", "no index.html in " + web_root.string() + " (build the portal first)");
+    }
+    if (!server.set_mount_point("/", web_root.string())) {
+        return fail("no_portal", "cannot serve " + web_root.string());
+    }
+    // Hashed asset names change with their content; everything else is checked on each load.
+    server.set_file_request_handler([](const httplib::Request& req, httplib::Response& res) {
+        res.set_header("Cache-Control", req.path.rfind("/assets/", 0) == 0
+                                            ? "public, max-age=31536000, immutable"
+                                            : "no-cache");
+    });
+    server.Get(".*", [index](const httplib::Request& req, httplib::Response& res) {
+        if (is_service_path(req.path)) {
+            res.status = 404;
+            return;
+        }
+        // Read on each request so a rebuilt portal shows without a restart.
+        std::ifstream file(index, std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        res.set_header("Cache-Control", "no-cache");
+        res.set_content(text.str(), "text/html; charset=utf-8");
+    });
+    return Done{};
+}
+
+}  // namespace meridel::platform

@@ -1,0 +1,79 @@
+#include "http/web_policy.hpp"
+
+#include <string>
+
+namespace meridel::platform {
+namespace {
+
+constexpr const char* kContentSecurityPolicy =
+    "default-src 'self'; script-src 'self'; style-src 'self' 'unsafe-inline' "
+    "https://fonts.googleapis.com; font-src 'self' https://fonts.gstatic.com; img-src 'self' data:; "
+    "connect-src 'self'; frame-ancestors 'none'; base-uri 'self'; form-action 'self'; "
+    "object-src 'none'";
+
+bool from_app_origin(const httplib::Request& req) {
+    return req.get_header_value("Origin") == kAppOrigin;
+}
+
+std::string error_word(int status) {
+    switch (status) {
+        case 400: return "invalid_request";
+        case 401: return "unauthorised";
+        case 403: return "forbidden";
+        case 404: return "not_found";
+        case 405: return "method_not_allowed";
+        case 413: return "payload_too_large";
+        case 415: return "unsupported_media_type";
+        default: return status >= 500 ? "internal_error" : "request_failed";
+    }
+}
+
+}  // namespace
+
+bool is_loopback(const httplib::Request& req) {
+    return req.remote_addr.rfind("127.", 0) == 0 || req.remote_addr == "::1" ||
+           req.remote_addr.rfind("::ffff:127.", 0) == 0;
+}
+
+void install_web_policy(httplib::Server& server) {
+    server.set_payload_max_length(kMaxBodyBytes);
+
+    server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        if (req.method != "OPTIONS") return httplib::Server::HandlerResponse::Unhandled;
+        res.status = 204;
+        if (from_app_origin(req)) {
+            res.set_header("Access-Control-Allow-Methods", "GET, POST, DELETE, OPTIONS");
+            res.set_header("Access-Control-Allow-Headers",
+                           "Content-Type, Accept, X-Meridel-Kid, X-Meridel-EncKey, X-Sllquzi-Fadfl");
+            res.set_header("Access-Control-Max-Age", "600");
+        }
+        return httplib::Server::HandlerResponse::Handled;
+    });
+
+    server.set_post_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        res.set_header("X-Content-Type-Options", "nosniff");
+        res.set_header("Referrer-Policy", "no-referrer");
+        res.set_header("X-Frame-Options", "DENY");
+        res.set_header("Cross-Origin-Opener-Policy", "same-origin");
+        res.set_header("Permissions-Policy", "camera=(), microphone=(), geolocation=()");
+        if (res.get_header_value("Content-Type").rfind("text/html", 0) == 0) {
+            res.set_header("Content-Security-Policy", kContentSecurityPolicy);
+        }
+        if (req.path.rfind("/api/", 0) == 0 || req.path.rfind("/__local/", 0) == 0) {
+            res.set_header("Cache-Control", "no-store");
+        }
+        if (from_app_origin(req)) {
+            res.set_header("Access-Control-Allow-Origin", std::string(kAppOrigin));
+            res.set_header("Access-Control-Allow-Credentials", "true");
+        }
+        res.set_header("Vary", "Origin");
+    });
+
+    server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+        if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+        res.set_content("{\"error\":\"" + error_word(res.status) + "\"}", "application/json");
+        return httplib::Server::HandlerResponse::Handled;
+    });
+}
+
+}  // namespace meridel::platform

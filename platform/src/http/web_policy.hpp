@@ -1,0 +1,22 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <string_view>
+
+namespace meridel::platform {
+
+/// The one cross-origin caller allowed: the desktop host's page.
+inline constexpr std::string_view kAppOrigin = "meridel://localhost";
+
+/// Largest request body accepted; larger ones answer 413.
+inline constexpr std::size_t kMaxBodyBytes = 64 * 1024;
+
+/// Security headers on every answer, CORS (with credentials) for the app origin only, answered
+/// preflights, JSON error words for failures no route produced, and the body size limit.
+void install_web_policy(httplib::Server& server);
+
+/// True for requests from this machine's loopback interface.
+bool is_loopback(const httplib::Request& req);
+
+}  // namespace meridel::platform

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace meridel::platform::oidc {
+
+/// The provider's own sign-in form for the pending request `request_id`; `email` refills the
+/// address after a failed attempt and `error` is shown above the button when not empty.
+std::string sign_in_page(const std::string& request_id, const std::string& email,
+                         const std::string& error);
+
+/// A page that explains why the sign-in cannot go on (nothing to return to safely).
+std::string refusal_page(const std::string& message);
+
+}  // namespace meridel::platform::oidc

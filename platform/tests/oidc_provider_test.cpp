@@ -1,0 +1,337 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <openssl/evp.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <regex>
+#include <string>
+#include <thread>
+
+#include "core/base64url.hpp"
+#include "core/clock.hpp"
+#include "crypto/password_hash.hpp"
+#include "crypto/rsa_key.hpp"
+#include "db/database.hpp"
+#include "db/migrations.hpp"
+#include "identity/accounts.hpp"
+#include "oidc/oidc_service.hpp"
+
+namespace meridel::platform::oidc {
+namespace {
+
+constexpr const char* kEmail = "ada@acme.test";
+constexpr const char* kPassword = "Corr3ct-Horse!";
+constexpr const char* kClient = "meridel-portal-web";
+// The RFC 7636 example pair.
+constexpr const char* kVerifier = "dBjftJeZ4CVP-mJ92K1cX0eEh6s8iF1RQkMaVcQ7BXk";
+constexpr const char* kChallenge = "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbxGEx9tmkWM";
+
+std::map<std::string, std::string> query_of(const std::string& address) {
+    std::map<std::string, std::string> fields;
+    const auto start = address.find('?');
+    if (start == std::string::npos) return fields;
+    httplib::Params params;
+    httplib::detail::parse_query_text(address.substr(start + 1), params);
+    for (const auto& [name, value] : params) fields[name] = value;
+    return fields;
+}
+
+nlohmann::json json_part(const std::string& token, int index) {
+    std::size_t start = 0;
+    for (int i = 0; i < index; ++i) start = token.find('.', start) + 1;
+    const auto end = token.find('.', start);
+    const auto bytes = base64url_decode(token.substr(start, end - start));
+    return nlohmann::json::parse(to_text(*bytes));
+}
+
+/// A platform database with one organisation, and the provider serving plain HTTP on loopback.
+class ProviderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("oidc-test-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        db_ = std::move(Database::open((dir_ / "platform.sqlite3").string())).value();
+        ASSERT_TRUE(migrate(*db_).ok());
+        const auto hash = hash_password(kPassword);
+        party_ = db_->with([&](const Connection& connection) {
+                        return create_organisation(
+                            connection, {"Acme", "acme.test", "Germany", kEmail, "Ada Lovelace", *hash},
+                            clock_);
+                    }).value();
+
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        origin_ = "http://127.0.0.1:" + std::to_string(port_);
+        service_ = std::move(OidcService::start(*db_, clock_, key_file())).value();
+        service_->serve_at(origin_);
+        service_->add_routes(server_);
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        server_.wait_until_ready();
+        client_ = std::make_unique<httplib::Client>(origin_);
+    }
+
+    void TearDown() override {
+        server_.stop();
+        thread_.join();
+        std::filesystem::remove_all(dir_);
+    }
+
+    [[nodiscard]] std::filesystem::path key_file() const { return dir_ / "keys" / "oidc-signing.pem"; }
+    [[nodiscard]] std::string callback() const { return origin_ + "/auth/callback"; }
+
+    httplib::Params authorize_params(const std::string& redirect_uri) {
+        return {{"client_id", kClient},       {"redirect_uri", redirect_uri},
+                {"response_type", "code"},    {"response_mode", "query"},
+                {"scope", "openid profile email offline_access meridel.all"},
+                {"state", "st/ate=1&x"},      {"nonce", "n-0S6_WzA2Mj"},
+                {"code_challenge", kChallenge}, {"code_challenge_method", "S256"}};
+    }
+
+    /// Opens the sign-in page for `params` and returns the pending request's id from its form.
+    std::string open_sign_in(const httplib::Params& params) {
+        const auto page = client_->Get("/daravev/authorize", params, {});
+        EXPECT_EQ(page->status, 200);
+        std::smatch match;
+        EXPECT_TRUE(std::regex_search(page->body, match, std::regex("name=\"request\" value=\"([^\"]+)\"")));
+        return match[1];
+    }
+
+    /// Signs in at the provider and returns the redirect the browser is sent to.
+    std::string sign_in(const std::string& redirect_uri) {
+        const auto id = open_sign_in(authorize_params(redirect_uri));
+        const auto answer = client_->Post(
+            "/daravev/authorize", httplib::Params{{"request", id}, {"email", kEmail}, {"password", kPassword}});
+        EXPECT_EQ(answer->status, 302);
+        return answer->get_header_value("Location");
+    }
+
+    std::string fresh_code() { return query_of(sign_in(callback()))["code"]; }
+
+    httplib::Result token(const httplib::Params& form) { return client_->Post("/daravev/token", form); }
+
+    httplib::Result exchange(const std::string& code, const std::string& verifier = kVerifier) {
+        httplib::Params form{{"grant_type", "authorization_code"}, {"code", code},
+                             {"redirect_uri", callback()}, {"client_id", kClient}};
+        if (!verifier.empty()) form.emplace("code_verifier", verifier);
+        return token(form);
+    }
+
+    httplib::Result refresh(const std::string& refresh_token) {
+        return token({{"grant_type", "refresh_token"}, {"refresh_token", refresh_token},
+                      {"client_id", kClient}});
+    }
+
+    static std::string error_of(const httplib::Result& answer) {
+        return nlohmann::json::parse(answer->body).value("error", "");
+    }
+
+    std::filesystem::path dir_;
+    ManualClock clock_{SystemClock().now()};
+    std::unique_ptr<Database> db_;
+    PartyRecord party_;
+    httplib::Server server_;
+    int port_ = 0;
+    std::string origin_;
+    std::unique_ptr<OidcService> service_;
+    std::thread thread_;
+    std::unique_ptr<httplib::Client> client_;
+};
+
+TEST_F(ProviderTest, DiscoveryDocumentDescribesTheCodeFlowUnderTheIssuer) {
+    const auto answer = client_->Get("/daravev/.well-known/openid-configuration");
+    ASSERT_EQ(answer->status, 200);
+    const auto doc = nlohmann::json::parse(answer->body);
+    const auto issuer = origin_ + "/daravev";
+    EXPECT_EQ(doc["issuer"], issuer);
+    EXPECT_EQ(doc["authorization_endpoint"], issuer + "/authorize");
+    EXPECT_EQ(doc["token_endpoint"], issuer + "/token");
+    EXPECT_EQ(doc["userinfo_endpoint"], issuer + "/userinfo");
+    EXPECT_EQ(doc["jwks_uri"], issuer + "/jwks");
+    EXPECT_EQ(doc["response_types_supported"], nlohmann::json::array({"code"}));
+    EXPECT_EQ(doc["code_challenge_methods_supported"], nlohmann::json::array({"S256"}));
+    EXPECT_EQ(doc["id_token_signing_alg_values_supported"], nlohmann::json::array({"RS256"}));
+    EXPECT_NE(std::ranges::find(doc["scopes_supported"], "meridel.all"), doc["scopes_supported"].end());
+}
+
+TEST_F(ProviderTest, SignInReturnsStateUnchangedAndTheIdTokenVerifiesWithThePublishedKeys) {
+    const auto redirect = sign_in(callback());
+    ASSERT_EQ(redirect.rfind(callback() + "?", 0), 0u);
+    auto fields = query_of(redirect);
+    EXPECT_EQ(fields["state"], "st/ate=1&x");
+
+    const auto answer = exchange(fields["code"]);
+    ASSERT_EQ(answer->status, 200);
+    EXPECT_EQ(answer->get_header_value("Cache-Control"), "no-store");
+    const auto tokens = nlohmann::json::parse(answer->body);
+    EXPECT_EQ(tokens["token_type"], "Bearer");
+    EXPECT_TRUE(tokens.contains("refresh_token"));
+    const std::string id_token = tokens["id_token"];
+
+    const auto keys = nlohmann::json::parse(client_->Get("/daravev/jwks")->body)["keys"];
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0]["alg"], "RS256");
+    EXPECT_EQ(json_part(id_token, 0)["kid"], keys[0]["kid"]);
+    const auto key = RsaKey::from_public_jwk(keys[0]);
+    ASSERT_TRUE(key.ok());
+    const auto dot = id_token.rfind('.');
+    const auto signature = *base64url_decode(id_token.substr(dot + 1));
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    ASSERT_EQ(EVP_DigestVerifyInit(ctx.get(), nullptr, EVP_sha256(), nullptr, key->get()), 1);
+    EXPECT_EQ(EVP_DigestVerify(ctx.get(), signature.data(), signature.size(),
+                               reinterpret_cast<const unsigned char*>(id_token.data()), dot),
+              1);
+
+    const auto claims = json_part(id_token, 1);
+    EXPECT_EQ(claims["iss"], origin_ + "/daravev");
+    EXPECT_EQ(claims["aud"], kClient);
+    EXPECT_EQ(claims["sub"], party_.id);
+    EXPECT_EQ(claims["nonce"], "n-0S6_WzA2Mj");
+    EXPECT_EQ(claims["email"], kEmail);
+    EXPECT_EQ(claims["name"], "Ada Lovelace");
+    EXPECT_EQ(claims["preferred_username"], kEmail);
+    EXPECT_EQ(claims["meridel"]["tenant_id"], party_.tenant_id);
+    EXPECT_EQ(claims["meridel.tenant_id"], party_.tenant_id);
+
+    httplib::Headers bearer{{"Authorization", "Bearer " + tokens["access_token"].get<std::string>()}};
+    const auto info = client_->Get("/daravev/userinfo", bearer);
+    ASSERT_EQ(info->status, 200);
+    const auto profile = nlohmann::json::parse(info->body);
+    EXPECT_EQ(profile["sub"], party_.id);
+    EXPECT_EQ(profile["meridel"]["tenant_id"], party_.tenant_id);
+
+    const auto refused = client_->Get("/daravev/userinfo", {{"Authorization", "Bearer " + id_token}});
+    EXPECT_EQ(refused->status, 401);
+    EXPECT_EQ(error_of(refused), "invalid_token");
+}
+
+TEST_F(ProviderTest, TheDesktopPageOriginIsARegisteredRedirect) {
+    EXPECT_EQ(sign_in("meridel://localhost/auth/callback").rfind("meridel://localhost/auth/callback?code=", 0), 0u);
+}
+
+TEST_F(ProviderTest, AWrongPasswordShowsTheFormAgainWithoutACode) {
+    const auto id = open_sign_in(authorize_params(callback()));
+    const auto answer = client_->Post(
+        "/daravev/authorize", httplib::Params{{"request", id}, {"email", kEmail}, {"password", "wrong"}});
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_FALSE(answer->has_header("Location"));
+    EXPECT_NE(answer->body.find("Wrong email or password."), std::string::npos);
+    EXPECT_NE(answer->body.find(std::string("value=\"") + kEmail + "\""), std::string::npos);
+}
+
+TEST_F(ProviderTest, AuthorizationRequestsAreRefused) {
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string value;
+        std::string redirected_error;  // empty: refused on a page, never sent to the address
+    };
+    const std::vector<Case> cases = {
+        {"unknown client", "client_id", "someone-else", ""},
+        {"unregistered redirect", "redirect_uri", "https://evil.test/auth/callback", ""},
+        {"redirect with an extra path", "redirect_uri", callback() + "/x", ""},
+        {"redirect in another case", "redirect_uri", origin_ + "/AUTH/callback", ""},
+        {"no PKCE challenge", "code_challenge", "", "invalid_request"},
+        {"plain PKCE method", "code_challenge_method", "plain", "invalid_request"},
+        {"implicit flow", "response_type", "token", "unsupported_response_type"},
+        {"fragment mode", "response_mode", "fragment", "invalid_request"},
+        {"no openid scope", "scope", "profile email", "invalid_scope"},
+        {"silent sign-in", "prompt", "none", "login_required"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto params = authorize_params(callback());
+        params.erase(c.name);
+        if (!c.value.empty()) params.emplace(c.name, c.value);
+        const auto answer = client_->Get("/daravev/authorize", params, {});
+        if (c.redirected_error.empty()) {
+            EXPECT_EQ(answer->status, 400);
+            EXPECT_FALSE(answer->has_header("Location"));
+        } else {
+            ASSERT_EQ(answer->status, 302);
+            const auto location = answer->get_header_value("Location");
+            EXPECT_EQ(location.rfind(callback() + "?", 0), 0u);
+            auto fields = query_of(location);
+            EXPECT_EQ(fields["error"], c.redirected_error);
+            EXPECT_EQ(fields["state"], "st/ate=1&x");
+            EXPECT_FALSE(fields.contains("code"));
+        }
+    }
+}
+
+TEST_F(ProviderTest, TheCodeExchangeRequiresTheMatchingVerifier) {
+    const std::vector<std::pair<const char*, std::string>> refused = {
+        {"no verifier", ""},
+        {"another verifier", "x" + std::string(kVerifier).substr(1)},
+    };
+    for (const auto& [what, verifier] : refused) {
+        SCOPED_TRACE(what);
+        const auto answer = exchange(fresh_code(), verifier);
+        EXPECT_EQ(answer->status, 400);
+        EXPECT_EQ(error_of(answer), "invalid_grant");
+    }
+}
+
+TEST_F(ProviderTest, ACodeWorksOnceAndItsReuseRevokesWhatItGave) {
+    const auto code = fresh_code();
+    const auto first = exchange(code);
+    ASSERT_EQ(first->status, 200);
+    const std::string refresh_token = nlohmann::json::parse(first->body)["refresh_token"];
+
+    const auto again = exchange(code);
+    EXPECT_EQ(again->status, 400);
+    EXPECT_EQ(error_of(again), "invalid_grant");
+    EXPECT_EQ(error_of(refresh(refresh_token)), "invalid_grant");
+}
+
+TEST_F(ProviderTest, ACodeExpiresWithinAMinute) {
+    const auto code = fresh_code();
+    clock_.advance(61);
+    EXPECT_EQ(error_of(exchange(code)), "invalid_grant");
+}
+
+TEST_F(ProviderTest, RefreshTokensRotateAndAReplayedOneEndsTheFamily) {
+    const auto first = nlohmann::json::parse(exchange(fresh_code())->body);
+    const std::string original = first["refresh_token"];
+
+    const auto renewed = refresh(original);
+    ASSERT_EQ(renewed->status, 200);
+    const auto second = nlohmann::json::parse(renewed->body);
+    const std::string rotated = second["refresh_token"];
+    EXPECT_NE(rotated, original);
+    EXPECT_EQ(json_part(second["id_token"], 1)["sub"], party_.id);
+
+    EXPECT_EQ(error_of(refresh(original)), "invalid_grant");
+    EXPECT_EQ(error_of(refresh(rotated)), "invalid_grant");
+}
+
+TEST_F(ProviderTest, WithoutOfflineAccessThereIsNoRefreshToken) {
+    auto params = authorize_params(callback());
+    params.erase("scope");
+    params.emplace("scope", "openid email");
+    const auto id = open_sign_in(params);
+    const auto location = client_->Post("/daravev/authorize", httplib::Params{{"request", id},
+                                                                              {"email", kEmail},
+                                                                              {"password", kPassword}})
+                              ->get_header_value("Location");
+    const auto tokens = nlohmann::json::parse(exchange(query_of(location)["code"])->body);
+    EXPECT_FALSE(tokens.contains("refresh_token"));
+    EXPECT_FALSE(json_part(tokens["id_token"], 1).contains("meridel.tenant_id"));
+}
+
+TEST_F(ProviderTest, TheSigningKeyIsOwnerOnlyAndKeptAcrossStarts) {
+    struct stat info {};
+    ASSERT_EQ(::stat(key_file().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    auto again = OidcService::start(*db_, clock_, key_file());
+    ASSERT_TRUE(again.ok());
+    (*again)->serve_at(origin_);
+    EXPECT_EQ((*again)->provider().key_set(), service_->provider().key_set());
+}
+
+}  // namespace
+}  // namespace meridel::platform::oidc

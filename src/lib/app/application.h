@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/app_handle.h"
+#include "config/context.h"
+#include "gobject/ptr.h"
+#include "tray/tray_icon.h"
+#include "util/result.h"
+#include "vault/secret_service_store.h"
+#include "window/main_window.h"
+
+namespace meridel::desktop {
+
+// The running host: the GTK application, its web context, its windows and its tray icon.
+// When the event loop is ready it creates the configured windows and runs the setup hook.
+class Application final : public AppHandle {
+public:
+    static Result<std::unique_ptr<Application>> build(ConfigContext context, bool automation);
+    ~Application() override;
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Runs the event loop; answers the exit status.
+    int run();
+
+    GtkWindow* window(std::string_view label) const override;
+    void request_exit(int status) override;
+    WebKitWebView* web_view(std::string_view label) const;
+
+private:
+    Application(ConfigContext context, bool automation);
+    static void on_activate(GtkApplication* app, gpointer self);
+    void create_windows();
+    void setup();
+
+    ConfigContext context_;
+    bool automation_;
+    std::string invoke_key_;
+    SecretServiceStore secrets_;
+    GObjectPtr<GtkApplication> app_;
+    GObjectPtr<WebKitWebContext> web_context_;
+    std::map<std::string, WebWindow, std::less<>> windows_;
+    std::unique_ptr<TrayIcon> tray_;
+    int exit_status_ = 0;
+};
+
+}  // namespace meridel::desktop

@@ -1,0 +1,41 @@
+#include "bridge/invoke.h"
+
+namespace meridel::desktop {
+
+Result<InvokeMessage> parse_invoke_message(std::string_view json_text) {
+    const auto message = nlohmann::json::parse(json_text, nullptr, false);
+    if (!message.is_object() || !message.contains("key") || !message["key"].is_string() ||
+        !message.contains("command") || !message["command"].is_string()) {
+        return Failure{"malformed invoke message"};
+    }
+    InvokeMessage parsed{.key = message["key"].get<std::string>(),
+                         .command = message["command"].get<std::string>(),
+                         .args = message.value("args", nlohmann::json::object())};
+    return parsed;
+}
+
+Result<nlohmann::ordered_json> invoke(const InvokeMessage& message, const InvokeSource& source,
+                                      std::string_view invoke_key,
+                                      const CommandEnvironment& environment) {
+    if (message.key != invoke_key) return Failure{"invoke key mismatch: call refused"};
+    if (auto refused = refusal(environment.context.capability, source, message.command)) {
+        return Failure{std::move(*refused)};
+    }
+    if (auto answer = handle_command(message.command, message.args, environment)) {
+        return std::move(*answer);
+    }
+    return Failure{"command `" + message.command + "` not found"};
+}
+
+std::string invoke_reply(const Result<nlohmann::ordered_json>& answer) {
+    nlohmann::ordered_json reply;
+    reply["ok"] = answer.ok();
+    if (answer.ok()) {
+        reply["value"] = answer.value();
+    } else {
+        reply["error"] = answer.error();
+    }
+    return reply.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+}  // namespace meridel::desktop

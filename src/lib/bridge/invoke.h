@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "bridge/access_check.h"
+#include "commands/command_handler.h"
+
+namespace meridel::desktop {
+
+// One call of core.invoke as the bridge script posts it: {key, command, args}.
+struct InvokeMessage {
+    std::string key;
+    std::string command;
+    nlohmann::json args;
+};
+
+Result<InvokeMessage> parse_invoke_message(std::string_view json_text);
+
+// Checks the call against the invoke key and the capability, then runs it. A refused call runs
+// nothing.
+Result<nlohmann::ordered_json> invoke(const InvokeMessage& message, const InvokeSource& source,
+                                      std::string_view invoke_key,
+                                      const CommandEnvironment& environment);
+
+// What the bridge script receives: {"ok":true,"value":…} or {"ok":false,"error":"…"}.
+std::string invoke_reply(const Result<nlohmann::ordered_json>& answer);
+
+}  // namespace meridel::desktop

@@ -1,0 +1,78 @@
+#include "commands/token_commands.h"
+
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "commands/arguments.h"
+
+namespace meridel::desktop {
+namespace {
+
+constexpr std::string_view kService = "com.ostrel.meridel";
+
+struct Pair {
+    std::string tenant;
+    std::string party;
+};
+
+Result<Pair> read_pair(const nlohmann::json& args, std::string_view command) {
+    auto tenant = string_argument(args, "tenantId", command);
+    if (!tenant.ok()) return Failure{tenant.error()};
+    auto party = string_argument(args, "partyId", command);
+    if (!party.ok()) return Failure{party.error()};
+    return Pair{std::move(tenant).value(), std::move(party).value()};
+}
+
+Result<std::unique_ptr<SecretEntry>> open(SecretStore& store, const Pair& pair) {
+    auto entry = store.open_entry(kService, pair.tenant + ":" + pair.party);
+    if (!entry.ok()) return Failure{"keychain entry: " + entry.error()};
+    return entry;
+}
+
+}  // namespace
+
+Result<nlohmann::ordered_json> token_save(const nlohmann::json& args, SecretStore& store) {
+    constexpr std::string_view kCommand = "meridel_token_save";
+    auto pair = read_pair(args, kCommand);
+    if (!pair.ok()) return Failure{pair.error()};
+    auto token = string_argument(args, "refreshToken", kCommand);
+    if (!token.ok()) return Failure{token.error()};
+    if (pair.value().tenant.empty() || pair.value().party.empty()) {
+        return Failure{"tenant_id and party_id required"};
+    }
+    auto entry = open(store, pair.value());
+    if (!entry.ok()) return Failure{entry.error()};
+    const auto written = entry.value()->set_secret(token.value());
+    if (const auto* error = std::get_if<StoreError>(&written)) {
+        return Failure{"keychain write: " + error->description};
+    }
+    return nlohmann::ordered_json(nullptr);
+}
+
+Result<nlohmann::ordered_json> token_load(const nlohmann::json& args, SecretStore& store) {
+    auto pair = read_pair(args, "meridel_token_load");
+    if (!pair.ok()) return Failure{pair.error()};
+    auto entry = open(store, pair.value());
+    if (!entry.ok()) return Failure{entry.error()};
+    auto secret = entry.value()->get_secret();
+    if (const auto* error = std::get_if<StoreError>(&secret)) {
+        if (error->no_entry) return nlohmann::ordered_json(nullptr);
+        return Failure{"keychain read: " + error->description};
+    }
+    return nlohmann::ordered_json(std::move(std::get<std::string>(secret)));
+}
+
+Result<nlohmann::ordered_json> token_clear(const nlohmann::json& args, SecretStore& store) {
+    auto pair = read_pair(args, "meridel_token_clear");
+    if (!pair.ok()) return Failure{pair.error()};
+    auto entry = open(store, pair.value());
+    if (!entry.ok()) return Failure{entry.error()};
+    const auto removed = entry.value()->delete_entry();
+    if (const auto* error = std::get_if<StoreError>(&removed)) {
+        if (!error->no_entry) return Failure{"keychain delete: " + error->description};
+    }
+    return nlohmann::ordered_json(nullptr);
+}
+
+}  // namespace meridel::desktop

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include "util/result.h"
+
+namespace meridel::desktop {
+
+// The few entry points of libayatana-appindicator3 (or libappindicator3) the tray uses, loaded at
+// run time so that the host starts on desktops without the library.
+struct IndicatorLibrary {
+    using New = GObject* (*)(const gchar* id, const gchar* icon_name, int category,
+                             const gchar* icon_theme_path);
+    using SetStatus = void (*)(GObject* indicator, int status);
+    using SetMenu = void (*)(GObject* indicator, GtkMenu* menu);
+    using SetTitle = void (*)(GObject* indicator, const gchar* title);
+
+    New create;
+    SetStatus set_status;
+    SetMenu set_menu;
+    SetTitle set_title;
+
+    static constexpr int kCategoryApplicationStatus = 0;
+    static constexpr int kStatusActive = 1;
+};
+
+// Loads the library once per process; later calls give the same answer.
+const Result<IndicatorLibrary>& indicator_library();
+
+}  // namespace meridel::desktop

@@ -1,0 +1,93 @@
+import { useSearchParams } from 'react-router';
+import { platformCore, useCatalogue } from '../catalog';
+import { AudienceSection } from './AudienceSection';
+import { CatalogueHeading } from './CatalogueHeading';
+import { CatalogueSearch } from './CatalogueSearch';
+import {
+  filtersToParams,
+  matchingEntries,
+  readFilters,
+  splitBySection,
+  type CatalogueFilters,
+} from './catalogueFilters';
+import { catalogueSections, sectionTexts } from './catalogueSection';
+import { FilterChips } from './FilterChips';
+import { PlatformCoreBanner } from './PlatformCoreBanner';
+import { PlatformCoreServices } from './PlatformCoreServices';
+
+interface ProductsBrowserProps {
+  productBasePath?: string;
+  embedded?: boolean;
+}
+
+export default function ProductsBrowser({
+  productBasePath = '/products',
+  embedded = false,
+}: ProductsBrowserProps) {
+  const catalogue = useCatalogue();
+  const [params, setParams] = useSearchParams();
+  const filters = readFilters(params);
+
+  // The address is the filters' only home: each change is one new history entry.
+  const update = (change: Partial<CatalogueFilters>) => {
+    const next = filtersToParams({ ...filters, ...change });
+    if (next.toString() !== filtersToParams(filters).toString()) setParams(next);
+  };
+
+  const matching = matchingEntries(catalogue, filters);
+  const sections = splitBySection(matching);
+  const bundles = catalogue.filter((product) => product.isBundle).length;
+  // The platform core is never sold, so its footer link lists the services it includes instead.
+  const core = platformCore !== undefined && filters.suite === platformCore.name ? platformCore : undefined;
+
+  return (
+    <div className={embedded ? 'catalog compact' : 'catalog section-tight'}>
+      <div className={embedded ? undefined : 'container'}>
+        <CatalogueHeading
+          bundles={bundles}
+          singles={catalogue.length - bundles}
+          coreServices={platformCore?.productCount ?? 19}
+          embedded={embedded}
+        />
+        <CatalogueSearch
+          value={filters.q ?? ''}
+          matchingCount={matching.length}
+          compact={embedded}
+          onType={(q) => update({ q })}
+          onClear={() => update({ q: null })}
+        />
+        <FilterChips
+          section={filters.section}
+          suite={filters.suite}
+          matchingCount={matching.length}
+          sectionCounts={{
+            b2b: sections.b2b.length,
+            b2c: sections.b2c.length,
+            vertical: sections.vertical.length,
+          }}
+          catalogueSize={catalogue.length}
+          onSection={(section) => update({ section })}
+          onSuite={(suite) => update({ suite })}
+        />
+        {core ? <PlatformCoreServices core={core} search={filters.q} /> : null}
+        {matching.length === 0 && !core ? (
+          <p className="catalog-empty">No products match your filters.</p>
+        ) : null}
+        {catalogueSections.map((key) =>
+          sections[key].length > 0 ? (
+            <AudienceSection
+              key={key}
+              title={sectionTexts[key].title}
+              kicker={sectionTexts[key].kicker}
+              accent={sectionTexts[key].accent}
+              entries={sections[key]}
+              productBasePath={productBasePath}
+              embedded={embedded}
+            />
+          ) : null,
+        )}
+        {platformCore ? <PlatformCoreBanner core={platformCore} compact={embedded} /> : null}
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,125 @@
+import { useId, useState, type FormEvent } from 'react';
+import { Link, useNavigate } from 'react-router';
+import { PasswordField } from '../../app/widgets/PasswordField';
+import { adminSignIn } from '../../admin/session/adminSignIn';
+import { OPERATOR_HANDLE } from '../../services/stores/session';
+import { AuthFrame } from '../frame/AuthFrame';
+import { isConsoleAddress } from './consoleShortcut';
+import { loginWithPassword } from './loginWithPassword';
+import { SingleSignOnButton } from './SingleSignOnButton';
+
+const points = [
+  'Step-up authentication when you need it',
+  'Hardware-key (Web Authentication / FIDO2) supported',
+  "Sign out and you're signed out everywhere",
+  'Forensic visibility into every session',
+];
+
+/** The sign-in page: the console operator goes to the console, everyone else to the dashboard. */
+export default function SignInPage() {
+  const navigate = useNavigate();
+  const emailId = useId();
+  const [email, setEmail] = useState('');
+  const [password, setPassword] = useState('');
+  const [busy, setBusy] = useState(false);
+  const [error, setError] = useState('');
+  const operator = isConsoleAddress(email);
+
+  const submit = async (event: FormEvent<HTMLFormElement>) => {
+    event.preventDefault();
+    setError('');
+    setBusy(true);
+    try {
+      if (operator) {
+        if (await adminSignIn(email.trim(), password)) navigate('/admin');
+        else setError('Invalid admin credentials.');
+        return;
+      }
+      const session = await loginWithPassword(email, password);
+      // An operator whose console sign-in fails still lands on the dashboard, signed in as a customer.
+      const toConsole = session.handle === OPERATOR_HANDLE && (await adminSignIn(email.trim(), password));
+      navigate(toConsole ? '/admin' : '/dashboard');
+    } catch (failure) {
+      setError((failure instanceof Error && failure.message) || 'Sign-in failed.');
+    } finally {
+      setBusy(false);
+    }
+  };
+
+  return (
+    <AuthFrame
+      kicker="Welcome back"
+      heading="Sign in to your Meridel organisation."
+      lede="One identity. One hundred and sixty-nine products. Total sovereignty."
+      points={points}
+    >
+      <h2 className="auth-title">Sign in</h2>
+      <p className="muted auth-lede">
+        Use your administrator credentials. Members of your organisation sign in at their product domain.
+      </p>
+      <SingleSignOnButton />
+      <div className="auth-divider">or use legacy form</div>
+      <form className="col auth-form" onSubmit={(event) => void submit(event)}>
+        <div className="field">
+          <label htmlFor={emailId}>Work email</label>
+          <input
+            id={emailId}
+            className="input"
+            type="email"
+            required
+            autoComplete="username"
+            value={email}
+            onChange={(event) => setEmail(event.target.value)}
+          />
+        </div>
+        <PasswordField
+          label="Password"
+          value={password}
+          onChange={setPassword}
+          autoComplete="current-password"
+          required
+          hint={
+            <Link to="/login" replace>
+              Forgot password?
+            </Link>
+          }
+        />
+        {operator && (
+          <p className="operator-notice" role="status">
+            <strong>Operator account detected.</strong> Signing you into the Meridel <strong>CEO Console</strong> at{' '}
+            <code>/admin</code>.
+          </p>
+        )}
+        {error && (
+          <p className="err" role="alert">
+            {error}
+          </p>
+        )}
+        <button
+          type="submit"
+          className="btn btn-brand btn-block btn-lg"
+          disabled={busy || email.trim() === '' || password === ''}
+        >
+          {busy ? (
+            <>
+              <span className="spinner" aria-hidden="true" />
+              Signing in…
+            </>
+          ) : operator ? (
+            'Sign in to Admin Console'
+          ) : (
+            'Sign in'
+          )}
+        </button>
+      </form>
+      <div className="auth-footer-row">
+        <span>
+          No organisation yet? <Link to="/signup">Create one</Link>.
+        </span>
+        <Link to="/admin/login" className="auth-operator-link">
+          Ostrel operator? Admin sign-in →
+        </Link>
+      </div>
+    </AuthFrame>
+  );
+}

@@ -1,0 +1,50 @@
+import { useEffect, useState } from 'react';
+import { useNavigate } from 'react-router';
+import { wireOidcSession, sessionFromOidcUser } from './oidcSession';
+import { completeSingleSignOn } from './singleSignOn';
+
+const DEFAULT_RETURN_PATH = '/dashboard';
+
+/** The provider's redirect target: finishes the sign-in and moves on to where it started from. */
+export default function SsoCallbackPage() {
+  const navigate = useNavigate();
+  const [failure, setFailure] = useState<string | null>(null);
+
+  useEffect(() => {
+    let left = false;
+    wireOidcSession();
+    completeSingleSignOn()
+      .then((user) => {
+        if (left || user === null) return;
+        sessionFromOidcUser(user);
+        const returnPath = typeof user.state === 'string' && user.state ? user.state : DEFAULT_RETURN_PATH;
+        navigate(returnPath, { replace: true });
+      })
+      .catch((error: unknown) => {
+        if (left) return;
+        setFailure(error instanceof Error && error.message ? error.message : 'OIDC callback failed');
+      });
+    return () => {
+      left = true;
+    };
+  }, [navigate]);
+
+  if (failure === null) {
+    return (
+      <main className="sso-callback" role="status">
+        Signing you in…
+      </main>
+    );
+  }
+  return (
+    <main className="sso-callback sso-callback-failed">
+      <div className="sso-callback-box" role="alert">
+        <h1>Sign-in failed</h1>
+        <p>{failure}</p>
+        <p>
+          <a href="/login">Back to sign in</a>
+        </p>
+      </div>
+    </main>
+  );
+}

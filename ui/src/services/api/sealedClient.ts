@@ -1,0 +1,79 @@
+import { base64UrlEncode } from './base64Url';
+import { currentKeyId, getEncryptionKey } from './encryptionKey';
+import { openEnvelope, sealEnvelope } from './envelope';
+import { ServiceError } from './serviceError';
+
+export const SEALED_MEDIA_TYPE = 'application/meridel-sealed; v=1';
+
+interface ContentKey {
+  key: CryptoKey;
+  wrapped: Uint8Array;
+}
+
+/** A fresh AES-256-GCM key for one request, wrapped under the identity service's RSA key. */
+async function newContentKey(): Promise<ContentKey> {
+  const key = await crypto.subtle.generateKey({ name: 'AES-GCM', length: 256 }, true, ['encrypt', 'decrypt']);
+  const raw = await crypto.subtle.exportKey('raw', key);
+  const rsaKey = await getEncryptionKey();
+  const wrapped = await crypto.subtle.encrypt({ name: 'RSA-OAEP' }, rsaKey, raw);
+  return { key, wrapped: new Uint8Array(wrapped) };
+}
+
+/** The operation's own headers, then the caller's laid over them (same name, caller wins). */
+function layeredHeaders(own: Record<string, string>, caller: HeadersInit | undefined): Headers {
+  const headers = new Headers(own);
+  new Headers(caller).forEach((value, name) => headers.set(name, value));
+  return headers;
+}
+
+async function decodeAnswer(response: Response, contentKey: CryptoKey): Promise<unknown> {
+  const text = (await response.text()).trim();
+  if (text === '') throw new ServiceError('empty response');
+  // A service may answer a sealed request in the clear.
+  if (text.startsWith('{') || text.startsWith('[')) return JSON.parse(text);
+  const { iv, ciphertext } = openEnvelope(text);
+  const plain = await crypto.subtle.decrypt({ name: 'AES-GCM', iv }, contentKey, ciphertext);
+  return JSON.parse(new TextDecoder().decode(plain));
+}
+
+/** Posts `body` sealed in an envelope and returns the decoded answer. */
+export async function sealedPost(path: string, body: unknown, options: RequestInit = {}): Promise<unknown> {
+  const { key, wrapped } = await newContentKey();
+  const iv = crypto.getRandomValues(new Uint8Array(12));
+  const plain = new TextEncoder().encode(JSON.stringify(body));
+  const ciphertext = new Uint8Array(await crypto.subtle.encrypt({ name: 'AES-GCM', iv }, key, plain));
+  const kid = currentKeyId();
+  const envelope = sealEnvelope(kid, wrapped, iv, ciphertext);
+
+  const response = await fetch(path, {
+    method: 'POST',
+    credentials: 'include',
+    ...options,
+    headers: layeredHeaders(
+      { 'Content-Type': SEALED_MEDIA_TYPE, Accept: SEALED_MEDIA_TYPE, 'X-Meridel-Kid': kid },
+      options.headers,
+    ),
+    body: envelope,
+  });
+  if (!response.ok) throw new ServiceError(`sealed POST ${path} failed`, response.status);
+  return decodeAnswer(response, key);
+}
+
+/** Reads `path`, asking for an answer sealed under a fresh content key sent in "X-Meridel-EncKey". */
+export async function sealedGet(path: string, options: RequestInit = {}): Promise<unknown> {
+  const { key, wrapped } = await newContentKey();
+  const response = await fetch(path, {
+    credentials: 'include',
+    ...options,
+    headers: layeredHeaders(
+      {
+        Accept: SEALED_MEDIA_TYPE,
+        'X-Meridel-Kid': currentKeyId(),
+        'X-Meridel-EncKey': base64UrlEncode(wrapped),
+      },
+      options.headers,
+    ),
+  });
+  if (!response.ok) throw new ServiceError(`sealed GET ${path} failed`, response.status);
+  return decodeAnswer(response, key);
+}
