@@ -5,19 +5,15 @@
 
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <regex>
 #include <string>
-#include <thread>
 
 #include "core/base64url.hpp"
-#include "core/clock.hpp"
 #include "crypto/password_hash.hpp"
 #include "crypto/rsa_key.hpp"
-#include "db/database.hpp"
-#include "db/migrations.hpp"
 #include "identity/accounts.hpp"
 #include "oidc/oidc_service.hpp"
+#include "support/test_platform.hpp"
 
 namespace meridel::platform::oidc {
 namespace {
@@ -47,41 +43,25 @@ nlohmann::json json_part(const std::string& token, int index) {
     return nlohmann::json::parse(to_text(*bytes));
 }
 
-/// A platform database with one organisation, and the provider serving plain HTTP on loopback.
+/// The real platform with one organisation, and a client that does not follow redirects.
 class ProviderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("oidc-test-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        db_ = std::move(Database::open((dir_ / "platform.sqlite3").string())).value();
-        ASSERT_TRUE(migrate(*db_).ok());
         const auto hash = hash_password(kPassword);
-        party_ = db_->with([&](const Connection& connection) {
-                        return create_organisation(
-                            connection, {"Acme", "acme.test", "Germany", kEmail, "Ada Lovelace", *hash},
-                            clock_);
-                    }).value();
-
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        origin_ = "http://127.0.0.1:" + std::to_string(port_);
-        service_ = std::move(OidcService::start(*db_, clock_, key_file())).value();
-        service_->serve_at(origin_);
-        service_->add_routes(server_);
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        server_.wait_until_ready();
-        client_ = std::make_unique<httplib::Client>(origin_);
+        party_ = platform_.platform()
+                     .database()
+                     .with([&](const Connection& connection) {
+                         return create_organisation(
+                             connection, {"Acme", "acme.test", "Germany", kEmail, "Ada Lovelace", *hash},
+                             platform_.clock());
+                     })
+                     .value();
+        origin_ = "https://127.0.0.1:" + std::to_string(platform_.port());
+        client_.set_ca_cert_path(platform_.data().tls_certificate().c_str());
+        client_.enable_server_certificate_verification(true);
     }
 
-    void TearDown() override {
-        server_.stop();
-        thread_.join();
-        std::filesystem::remove_all(dir_);
-    }
-
-    [[nodiscard]] std::filesystem::path key_file() const { return dir_ / "keys" / "oidc-signing.pem"; }
+    [[nodiscard]] std::filesystem::path key_file() const { return platform_.data().oidc_signing_key(); }
     [[nodiscard]] std::string callback() const { return origin_ + "/auth/callback"; }
 
     httplib::Params authorize_params(const std::string& redirect_uri) {
@@ -94,7 +74,7 @@ protected:
 
     /// Opens the sign-in page for `params` and returns the pending request's id from its form.
     std::string open_sign_in(const httplib::Params& params) {
-        const auto page = client_->Get("/daravev/authorize", params, {});
+        const auto page = client_.Get("/daravev/authorize", params, {});
         EXPECT_EQ(page->status, 200);
         std::smatch match;
         EXPECT_TRUE(std::regex_search(page->body, match, std::regex("name=\"request\" value=\"([^\"]+)\"")));
@@ -104,7 +84,7 @@ protected:
     /// Signs in at the provider and returns the redirect the browser is sent to.
     std::string sign_in(const std::string& redirect_uri) {
         const auto id = open_sign_in(authorize_params(redirect_uri));
-        const auto answer = client_->Post(
+        const auto answer = client_.Post(
             "/daravev/authorize", httplib::Params{{"request", id}, {"email", kEmail}, {"password", kPassword}});
         EXPECT_EQ(answer->status, 302);
         return answer->get_header_value("Location");
@@ -112,7 +92,7 @@ protected:
 
     std::string fresh_code() { return query_of(sign_in(callback()))["code"]; }
 
-    httplib::Result token(const httplib::Params& form) { return client_->Post("/daravev/token", form); }
+    httplib::Result token(const httplib::Params& form) { return client_.Post("/daravev/token", form); }
 
     httplib::Result exchange(const std::string& code, const std::string& verifier = kVerifier) {
         httplib::Params form{{"grant_type", "authorization_code"}, {"code", code},
@@ -130,20 +110,14 @@ protected:
         return nlohmann::json::parse(answer->body).value("error", "");
     }
 
-    std::filesystem::path dir_;
-    ManualClock clock_{SystemClock().now()};
-    std::unique_ptr<Database> db_;
+    testing::TestPlatform platform_;
+    httplib::SSLClient client_{"127.0.0.1", platform_.port()};
     PartyRecord party_;
-    httplib::Server server_;
-    int port_ = 0;
     std::string origin_;
-    std::unique_ptr<OidcService> service_;
-    std::thread thread_;
-    std::unique_ptr<httplib::Client> client_;
 };
 
 TEST_F(ProviderTest, DiscoveryDocumentDescribesTheCodeFlowUnderTheIssuer) {
-    const auto answer = client_->Get("/daravev/.well-known/openid-configuration");
+    const auto answer = client_.Get("/daravev/.well-known/openid-configuration");
     ASSERT_EQ(answer->status, 200);
     const auto doc = nlohmann::json::parse(answer->body);
     const auto issuer = origin_ + "/daravev";
@@ -172,7 +146,7 @@ TEST_F(ProviderTest, SignInReturnsStateUnchangedAndTheIdTokenVerifiesWithThePubl
     EXPECT_TRUE(tokens.contains("refresh_token"));
     const std::string id_token = tokens["id_token"];
 
-    const auto keys = nlohmann::json::parse(client_->Get("/daravev/jwks")->body)["keys"];
+    const auto keys = nlohmann::json::parse(client_.Get("/daravev/jwks")->body)["keys"];
     ASSERT_EQ(keys.size(), 1u);
     EXPECT_EQ(keys[0]["alg"], "RS256");
     EXPECT_EQ(json_part(id_token, 0)["kid"], keys[0]["kid"]);
@@ -198,13 +172,13 @@ TEST_F(ProviderTest, SignInReturnsStateUnchangedAndTheIdTokenVerifiesWithThePubl
     EXPECT_EQ(claims["meridel.tenant_id"], party_.tenant_id);
 
     httplib::Headers bearer{{"Authorization", "Bearer " + tokens["access_token"].get<std::string>()}};
-    const auto info = client_->Get("/daravev/userinfo", bearer);
+    const auto info = client_.Get("/daravev/userinfo", bearer);
     ASSERT_EQ(info->status, 200);
     const auto profile = nlohmann::json::parse(info->body);
     EXPECT_EQ(profile["sub"], party_.id);
     EXPECT_EQ(profile["meridel"]["tenant_id"], party_.tenant_id);
 
-    const auto refused = client_->Get("/daravev/userinfo", {{"Authorization", "Bearer " + id_token}});
+    const auto refused = client_.Get("/daravev/userinfo", {{"Authorization", "Bearer " + id_token}});
     EXPECT_EQ(refused->status, 401);
     EXPECT_EQ(error_of(refused), "invalid_token");
 }
@@ -213,9 +187,28 @@ TEST_F(ProviderTest, TheDesktopPageOriginIsARegisteredRedirect) {
     EXPECT_EQ(sign_in("meridel://localhost/auth/callback").rfind("meridel://localhost/auth/callback?code=", 0), 0u);
 }
 
+TEST_F(ProviderTest, TheDesktopPageMayCallTheProviderAndLeaveItsSignInPageForTheAppScheme) {
+    const httplib::Headers app{{"Origin", "meridel://localhost"}};
+    auto preflight = app;
+    preflight.emplace("Access-Control-Request-Method", "GET");
+    preflight.emplace("Access-Control-Request-Headers", "authorization");
+    const auto answer = client_.Options("/daravev/userinfo", preflight);
+    EXPECT_EQ(answer->status, 204);
+    EXPECT_NE(answer->get_header_value("Access-Control-Allow-Headers").find("Authorization"),
+              std::string::npos);
+    EXPECT_EQ(client_.Post("/daravev/token", app, httplib::Params{})->get_header_value(
+                  "Access-Control-Allow-Origin"),
+              "meridel://localhost");
+
+    const auto page = client_.Get("/daravev/authorize", authorize_params(callback()), {});
+    ASSERT_EQ(page->get_header_value_count("Content-Security-Policy"), 1u);
+    EXPECT_NE(page->get_header_value("Content-Security-Policy").find("form-action 'self' meridel://localhost"),
+              std::string::npos);
+}
+
 TEST_F(ProviderTest, AWrongPasswordShowsTheFormAgainWithoutACode) {
     const auto id = open_sign_in(authorize_params(callback()));
-    const auto answer = client_->Post(
+    const auto answer = client_.Post(
         "/daravev/authorize", httplib::Params{{"request", id}, {"email", kEmail}, {"password", "wrong"}});
     EXPECT_EQ(answer->status, 200);
     EXPECT_FALSE(answer->has_header("Location"));
@@ -247,7 +240,7 @@ TEST_F(ProviderTest, AuthorizationRequestsAreRefused) {
         auto params = authorize_params(callback());
         params.erase(c.name);
         if (!c.value.empty()) params.emplace(c.name, c.value);
-        const auto answer = client_->Get("/daravev/authorize", params, {});
+        const auto answer = client_.Get("/daravev/authorize", params, {});
         if (c.redirected_error.empty()) {
             EXPECT_EQ(answer->status, 400);
             EXPECT_FALSE(answer->has_header("Location"));
@@ -290,7 +283,7 @@ TEST_F(ProviderTest, ACodeWorksOnceAndItsReuseRevokesWhatItGave) {
 
 TEST_F(ProviderTest, ACodeExpiresWithinAMinute) {
     const auto code = fresh_code();
-    clock_.advance(61);
+    platform_.clock().advance(61);
     EXPECT_EQ(error_of(exchange(code)), "invalid_grant");
 }
 
@@ -314,7 +307,7 @@ TEST_F(ProviderTest, WithoutOfflineAccessThereIsNoRefreshToken) {
     params.erase("scope");
     params.emplace("scope", "openid email");
     const auto id = open_sign_in(params);
-    const auto location = client_->Post("/daravev/authorize", httplib::Params{{"request", id},
+    const auto location = client_.Post("/daravev/authorize", httplib::Params{{"request", id},
                                                                               {"email", kEmail},
                                                                               {"password", kPassword}})
                               ->get_header_value("Location");
@@ -327,10 +320,11 @@ TEST_F(ProviderTest, TheSigningKeyIsOwnerOnlyAndKeptAcrossStarts) {
     struct stat info {};
     ASSERT_EQ(::stat(key_file().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
-    auto again = OidcService::start(*db_, clock_, key_file());
+    const auto published = nlohmann::json::parse(client_.Get("/daravev/jwks")->body);
+    auto again = OidcService::start(platform_.platform().database(), platform_.clock(), key_file());
     ASSERT_TRUE(again.ok());
     (*again)->serve_at(origin_);
-    EXPECT_EQ((*again)->provider().key_set(), service_->provider().key_set());
+    EXPECT_EQ((*again)->provider().key_set(), published);
 }
 
 }  // namespace

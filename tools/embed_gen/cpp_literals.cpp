@@ -21,7 +21,7 @@ std::string byte_array(std::string_view name, std::span<const unsigned char> byt
     return out;
 }
 
-std::string quoted(std::string_view text) {
+std::string string_literal(std::string_view text) {
     std::string out = "\"";
     std::array<char, 8> cell{};
     for (const char c : text) {

@@ -10,6 +10,6 @@ namespace meridel::tools {
 std::string byte_array(std::string_view name, std::span<const unsigned char> bytes);
 
 // A double-quoted C string literal (also valid as a gperf key) holding `text` exactly.
-std::string quoted(std::string_view text);
+std::string string_literal(std::string_view text);
 
 }  // namespace meridel::tools

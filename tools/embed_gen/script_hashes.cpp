@@ -31,7 +31,7 @@ bool has_src_attribute(std::string_view open_tag) {
 
 std::string string_views(const std::vector<std::string>& hashes) {
     std::string out;
-    for (const auto& hash : hashes) out += "    std::string_view{" + quoted(hash) + "},\n";
+    for (const auto& hash : hashes) out += "    std::string_view{" + string_literal(hash) + "},\n";
     return out;
 }
 
@@ -84,10 +84,10 @@ std::string script_hashes_gperf(const std::filesystem::path& dist,
         }
         const std::string name = "document_" + std::to_string(index++);
         if (hashes.empty()) {
-            keys += quoted(file.path) + ", nullptr, 0\n";
+            keys += string_literal(file.path) + ", nullptr, 0\n";
         } else {
             lists += "constexpr std::string_view " + name + "[] = {\n" + string_views(hashes) + "};\n";
-            keys += quoted(file.path) + ", " + name + ", " + std::to_string(hashes.size()) + "\n";
+            keys += string_literal(file.path) + ", " + name + ", " + std::to_string(hashes.size()) + "\n";
         }
     }
 

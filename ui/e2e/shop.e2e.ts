@@ -64,7 +64,7 @@ test('every footer suite link opens a non-empty list of the suite it names', asy
 
 test('search finds an entry by its icon key and writes one history entry per keystroke', async ({ page }) => {
   await page.goto('/products');
-  const search = page.getByRole('textbox', { name: 'Search the catalogue' });
+  const search = page.getByRole('searchbox', { name: 'Search the catalogue' });
 
   await search.pressSequentially('catHearthly');
   await expect(page).toHaveURL(/\?q=catHearthly$/);
@@ -80,8 +80,13 @@ test('search finds an entry by its icon key and writes one history entry per key
   await search.fill('ZorvPayroll');
   await expect(page.getByText('No products match your filters.')).toBeVisible();
   await search.fill('');
-  expect(searchParam(page, 'q')).toBe('');
   await expect(page.getByText('27 matching')).toBeVisible();
+  expect(searchParam(page, 'q')).toBe('');
+
+  await search.fill('zorv');
+  await page.getByRole('navigation', { name: 'Main' }).getByRole('link', { name: 'Products' }).click();
+  await expect(page).toHaveURL(/\/products$/);
+  await expect(search).toHaveValue('');
 });
 
 test('a bundle page shows its members through each persona and adds the bundle', async ({ page }) => {
@@ -120,7 +125,8 @@ test('a single product is added with a plan and seats, and reopens with them', a
   await expect(plan).toHaveValue('enterprise');
   await expect(seats).toHaveValue('25');
 
-  await page.getByRole('radio', { name: 'Team' }).check();
+  await page.locator('.plan').filter({ hasText: 'Production-grade features.' }).click();
+  await expect(page.getByRole('radio', { name: 'Team' })).toBeChecked();
   await expect(plan).toHaveValue('team');
   await plan.selectOption('enterprise');
   await seats.fill('7');

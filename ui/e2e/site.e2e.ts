@@ -1,3 +1,4 @@
+import AxeBuilder from '@axe-core/playwright';
 import { expect, test, type Page } from '@playwright/test';
 
 const linuxUserAgent =
@@ -107,3 +108,17 @@ test('the security page draws both diagrams and the access predicate', async ({ 
   await expect(page.locator('pre.predicate')).toContainText('ALLOW  ⇔  authenticated');
   await expect(page.locator('pre.predicate')).toContainText('∧  policy permits this action');
 });
+
+for (const theme of ['light', 'dark']) {
+  test(`the marketing and download pages pass the accessibility rules in the ${theme} theme`, async ({
+    page,
+  }) => {
+    await page.addInitScript((chosen) => localStorage.setItem('meridel.theme', chosen), theme);
+    for (const path of ['/', '/security', '/download']) {
+      await page.goto(path);
+      await expect(page.locator('main h1')).toBeVisible();
+      const { violations } = await new AxeBuilder({ page }).include('main').analyze();
+      expect(violations.map(({ id, nodes }) => `${path}: ${id} ${nodes[0]?.target.join(' ')}`)).toEqual([]);
+    }
+  });
+}

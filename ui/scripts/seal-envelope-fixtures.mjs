@@ -31,7 +31,11 @@ const cases = [
       mailbox_live: true,
     },
   },
-  { name: 'array with every JSON kind', path: '/api/zeruzo/api/v1/x', body: [1, -2.5, 'two', null, true, { a: [] }] },
+  {
+    name: 'array with every JSON kind',
+    path: '/api/zeruzo/api/v1/x',
+    body: [1, -2.5, 'two', null, true, { a: [] }],
+  },
   { name: 'long text', path: '/api/zeruzo/api/v1/x', body: { text: 'x'.repeat(70000) } },
 ];
 
@@ -55,7 +59,9 @@ try {
     sealed.push({ name, path, kid: captured.kid, body, envelope: captured.envelope });
   }
   writeFileSync(new URL('portal-requests.json', fixtures), JSON.stringify(sealed, null, 2) + '\n');
-  console.log(`wrote ${sealed.length} envelopes to ${fileURLToPath(new URL('portal-requests.json', fixtures))}`);
+  console.log(
+    `wrote ${sealed.length} envelopes to ${fileURLToPath(new URL('portal-requests.json', fixtures))}`,
+  );
 } finally {
   await server.close();
 }

@@ -5,11 +5,13 @@ import { BrowserRouter } from 'react-router';
 import { createQueryClient } from './app/queryClient';
 import { AppRoutes } from './app/routes';
 import { initTheme } from './app/theme/theme';
+import { loadIconLibrary } from './commerce/icons/iconTable';
 import { installDesktopBridge } from './services/desktop/bridge';
 import './styles.css';
 
 initTheme();
 installDesktopBridge();
+void loadIconLibrary();
 const queryClient = createQueryClient();
 
 const root = document.getElementById('root');

@@ -8,6 +8,7 @@ namespace meridel::platform {
 namespace {
 
 std::string random_from_alphabet(std::string_view alphabet, std::size_t count) {
+    start_sodium();
     std::string text;
     text.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -18,7 +19,10 @@ std::string random_from_alphabet(std::string_view alphabet, std::size_t count) {
 
 }  // namespace
 
+void start_sodium() { [[maybe_unused]] static const int started = sodium_init(); }
+
 Bytes random_bytes(std::size_t count) {
+    start_sodium();
     Bytes bytes(count);
     randombytes_buf(bytes.data(), bytes.size());
     return bytes;

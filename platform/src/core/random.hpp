@@ -7,6 +7,9 @@
 
 namespace meridel::platform {
 
+/// Starts libsodium once; every function here calls it, other users of libsodium call it first.
+void start_sodium();
+
 /// Bytes from the system's cryptographic random source.
 Bytes random_bytes(std::size_t count);
 

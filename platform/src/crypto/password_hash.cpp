@@ -7,6 +7,7 @@
 namespace meridel::platform {
 
 Result<std::string> hash_password(const std::string& password) {
+    start_sodium();
     char encoded[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str_alg(encoded, password.data(), password.size(),
                               crypto_pwhash_OPSLIMIT_INTERACTIVE,
@@ -18,6 +19,7 @@ Result<std::string> hash_password(const std::string& password) {
 }
 
 bool verify_password(const std::string& encoded_hash, const std::string& password) {
+    start_sodium();
     return crypto_pwhash_str_verify(encoded_hash.c_str(), password.data(), password.size()) == 0;
 }
 

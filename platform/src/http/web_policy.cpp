@@ -44,7 +44,8 @@ void install_web_policy(httplib::Server& server) {
         if (from_app_origin(req)) {
             res.set_header("Access-Control-Allow-Methods", "GET, POST, DELETE, OPTIONS");
             res.set_header("Access-Control-Allow-Headers",
-                           "Content-Type, Accept, X-Meridel-Kid, X-Meridel-EncKey, X-Sllquzi-Fadfl");
+                           "Authorization, Content-Type, Accept, X-Meridel-Kid, X-Meridel-EncKey, "
+                           "X-Sllquzi-Fadfl");
             res.set_header("Access-Control-Max-Age", "600");
         }
         return httplib::Server::HandlerResponse::Handled;
@@ -56,7 +57,9 @@ void install_web_policy(httplib::Server& server) {
         res.set_header("X-Frame-Options", "DENY");
         res.set_header("Cross-Origin-Opener-Policy", "same-origin");
         res.set_header("Permissions-Policy", "camera=(), microphone=(), geolocation=()");
-        if (res.get_header_value("Content-Type").rfind("text/html", 0) == 0) {
+        // A page that brings its own policy (the sign-in provider's) keeps it.
+        if (res.get_header_value("Content-Type").rfind("text/html", 0) == 0 &&
+            !res.has_header("Content-Security-Policy")) {
             res.set_header("Content-Security-Policy", kContentSecurityPolicy);
         }
         if (req.path.rfind("/api/", 0) == 0 || req.path.rfind("/__local/", 0) == 0) {
@@ -69,11 +72,12 @@ void install_web_policy(httplib::Server& server) {
         res.set_header("Vary", "Origin");
     });
 
-    server.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-        if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-        res.set_content("{\"error\":\"" + error_word(res.status) + "\"}", "application/json");
-        return httplib::Server::HandlerResponse::Handled;
-    });
+    server.set_error_handler(httplib::Server::HandlerWithResponse(
+        [](const httplib::Request&, httplib::Response& res) {
+            if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+            res.set_content("{\"error\":\"" + error_word(res.status) + "\"}", "application/json");
+            return httplib::Server::HandlerResponse::Handled;
+        }));
 }
 
 }  // namespace meridel::platform

@@ -1,6 +1,8 @@
 #include "oidc/authorization_request.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <ranges>
 
 #include "oidc/pkce.hpp"

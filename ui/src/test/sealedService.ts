@@ -26,7 +26,7 @@ export interface OpenedRequest {
   body: unknown;
 }
 
-async function unwrapContentKey(privateKey: CryptoKey, wrapped: Uint8Array): Promise<CryptoKey> {
+async function unwrapContentKey(privateKey: CryptoKey, wrapped: Uint8Array<ArrayBuffer>): Promise<CryptoKey> {
   const raw = await crypto.subtle.decrypt({ name: 'RSA-OAEP' }, privateKey, wrapped);
   return crypto.subtle.importKey('raw', raw, 'AES-GCM', false, ['encrypt', 'decrypt']);
 }
@@ -53,11 +53,25 @@ export function contentKeyOfRead(privateKey: CryptoKey, encKeyHeader: string): P
 }
 
 /** An answer envelope (magic, version, key id, iv, ciphertext) for `answer` under `contentKey`. */
-export async function sealAnswer(contentKey: CryptoKey, answer: unknown, kid = 'answer-kid'): Promise<string> {
+export async function sealAnswer(
+  contentKey: CryptoKey,
+  answer: unknown,
+  kid = 'answer-kid',
+): Promise<string> {
   const kidBytes = new TextEncoder().encode(kid);
   const iv = crypto.getRandomValues(new Uint8Array(12));
   const plain = new TextEncoder().encode(JSON.stringify(answer));
   const ciphertext = new Uint8Array(await crypto.subtle.encrypt({ name: 'AES-GCM', iv }, contentKey, plain));
-  const envelope = new Uint8Array([0x5a, 0x56, 0x31, 0x00, 1, kidBytes.length, ...kidBytes, ...iv, ...ciphertext]);
+  const envelope = new Uint8Array([
+    0x5a,
+    0x56,
+    0x31,
+    0x00,
+    1,
+    kidBytes.length,
+    ...kidBytes,
+    ...iv,
+    ...ciphertext,
+  ]);
   return base64UrlEncode(envelope);
 }

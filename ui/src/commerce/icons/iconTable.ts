@@ -32,14 +32,14 @@ let loading: Promise<void> | undefined;
 
 /**
  * The drawings are a chunk of their own so the entry script stays small; the first caller starts
- * the download and every later caller shares it. A failed download may be retried later.
+ * the download and every later caller shares it. When the chunk cannot be fetched the icons stay
+ * empty images and the next caller tries again.
  */
 export function loadIconLibrary(): Promise<void> {
   loading ??= import('./library').then(
     ({ iconLibrary }) => publishIcons(iconLibrary),
-    (error: unknown) => {
+    () => {
       loading = undefined;
-      throw error;
     },
   );
   return loading;

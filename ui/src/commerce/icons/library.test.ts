@@ -54,38 +54,49 @@ describe('icon library contents', () => {
 });
 
 describe('icon library markup', () => {
-  it.each(entries)('%s parses as SVG markup', (_key, drawing) => {
-    const document = parse(drawing);
-    expect(document.getElementsByTagName('parsererror')).toHaveLength(0);
-    expect(document.documentElement.children.length).toBeGreaterThan(0);
+  const parsed = entries.map(([key, drawing]) => ({ key, drawing, document: parse(drawing) }));
+
+  it('parses every drawing as SVG markup with content', () => {
+    const broken = parsed
+      .filter(({ document }) => document.getElementsByTagName('parsererror').length > 0)
+      .map(({ key }) => key);
+    const empty = parsed.filter(({ document }) => document.documentElement.children.length === 0);
+    expect(broken).toEqual([]);
+    expect(empty).toEqual([]);
   });
 
-  it.each(entries)('%s paints only with platform and suite colours', (_key, drawing) => {
-    const document = parse(drawing);
-    const ids = new Set([...document.querySelectorAll('[id]')].map((element) => element.id));
-    const paints = [...document.querySelectorAll('*')].flatMap((element) =>
-      ['fill', 'stroke', 'stop-color']
-        .map((name) => element.getAttribute(name))
-        .filter((value): value is string => value !== null),
-    );
-    const stray = paints.filter((paint) => {
-      const reference = /^url\(#(.+)\)$/.exec(paint);
-      if (reference) return !ids.has(reference[1]);
-      return paint !== 'none' && !allowedColours.has(paint);
+  it('paints only with platform and suite colours and with gradients of the same drawing', () => {
+    const stray = parsed.flatMap(({ key, drawing, document }) => {
+      const ids = new Set([...document.querySelectorAll('[id]')].map((element) => element.id));
+      const paints = [...document.querySelectorAll('*')].flatMap((element) =>
+        ['fill', 'stroke', 'stop-color', 'color']
+          .map((name) => element.getAttribute(name))
+          .filter((value): value is string => value !== null),
+      );
+      const wrongPaints = paints.filter((paint) => {
+        const reference = /^url\(#(.+)\)$/.exec(paint);
+        if (reference) return !ids.has(reference[1]);
+        return paint !== 'none' && !allowedColours.has(paint);
+      });
+      const wrongHex = (drawing.match(/#[0-9A-Fa-f]{3,8}\b/g) ?? []).filter(
+        (hex) => !allowedColours.has(hex),
+      );
+      const inlineStyle = /style=|rgba?\(|hsla?\(/.test(drawing) ? ['inline style'] : [];
+      return [...wrongPaints, ...wrongHex, ...inlineStyle].map((paint) => `${key}: ${paint}`);
     });
     expect(stray).toEqual([]);
-    expect(drawing).not.toMatch(/style=|rgb\(|hsl\(/);
   });
 
-  it('never reuses a gradient or clip id, since every drawing shares the page with others', () => {
-    const ids = entries.flatMap(([, drawing]) =>
-      [...parse(drawing).querySelectorAll('[id]')].map((element) => element.id),
+  it('never reuses an id, since every drawing shares the page with others', () => {
+    const ids = parsed.flatMap(({ document }) =>
+      [...document.querySelectorAll('[id]')].map((element) => element.id),
     );
     expect(ids.length).toBeGreaterThanOrEqual(182);
-    expect(new Set(ids).size).toBe(ids.length);
+    expect(ids.filter((id, index) => ids.indexOf(id) !== index)).toEqual([]);
   });
 
   it('allows every suite accent colour', () => {
-    for (const suite of catalogueSource.suites) expect(allowedColours.has(suite.color)).toBe(true);
+    const missing = catalogueSource.suites.filter((suite) => !allowedColours.has(suite.color));
+    expect(missing).toEqual([]);
   });
 });

@@ -5,7 +5,7 @@
  */
 export type Sketch = readonly [from: string, to: string, draw: (fill: string) => string];
 
-export function gradientDefs(id: string, from: string, to: string): string {
+function gradientDefs(id: string, from: string, to: string): string {
   return `<defs><linearGradient id="${id}" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="${from}"/><stop offset="1" stop-color="${to}"/></linearGradient></defs>`;
 }
 

@@ -4,9 +4,7 @@ import { loadIconLibrary, readIconTable, subscribeIcons } from './iconTable';
 /** The icon table, re-read whenever the library is published; asks for the library on mount. */
 export function useIconTable() {
   useEffect(() => {
-    loadIconLibrary().catch(() => {
-      // Icons stay empty images when the drawings chunk cannot be fetched; the next mount retries.
-    });
+    void loadIconLibrary();
   }, []);
   return useSyncExternalStore(subscribeIcons, readIconTable);
 }

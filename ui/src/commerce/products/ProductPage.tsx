@@ -23,7 +23,9 @@ export default function ProductPage() {
   const product = findProduct(productId);
 
   // A product opens at its top, not where the list it came from was scrolled to.
-  useEffect(() => window.scrollTo(0, 0), [productId]);
+  useEffect(() => {
+    window.scrollTo(0, 0);
+  }, [productId]);
 
   if (!product) {
     return (

@@ -1,19 +1,13 @@
-import { useSearchParams } from 'react-router';
 import { platformCore, useCatalogue } from '../catalog';
 import { AudienceSection } from './AudienceSection';
 import { CatalogueHeading } from './CatalogueHeading';
 import { CatalogueSearch } from './CatalogueSearch';
-import {
-  filtersToParams,
-  matchingEntries,
-  readFilters,
-  splitBySection,
-  type CatalogueFilters,
-} from './catalogueFilters';
+import { matchingEntries, splitBySection } from './catalogueFilters';
 import { catalogueSections, sectionTexts } from './catalogueSection';
 import { FilterChips } from './FilterChips';
 import { PlatformCoreBanner } from './PlatformCoreBanner';
 import { PlatformCoreServices } from './PlatformCoreServices';
+import { useCatalogueFilters } from './useCatalogueFilters';
 
 interface ProductsBrowserProps {
   productBasePath?: string;
@@ -25,14 +19,7 @@ export default function ProductsBrowser({
   embedded = false,
 }: ProductsBrowserProps) {
   const catalogue = useCatalogue();
-  const [params, setParams] = useSearchParams();
-  const filters = readFilters(params);
-
-  // The address is the filters' only home: each change is one new history entry.
-  const update = (change: Partial<CatalogueFilters>) => {
-    const next = filtersToParams({ ...filters, ...change });
-    if (next.toString() !== filtersToParams(filters).toString()) setParams(next);
-  };
+  const { filters, update } = useCatalogueFilters();
 
   const matching = matchingEntries(catalogue, filters);
   const sections = splitBySection(matching);

@@ -86,8 +86,8 @@ export default function SignInPage() {
         />
         {operator && (
           <p className="operator-notice" role="status">
-            <strong>Operator account detected.</strong> Signing you into the Meridel <strong>CEO Console</strong> at{' '}
-            <code>/admin</code>.
+            <strong>Operator account detected.</strong> Signing you into the Meridel{' '}
+            <strong>CEO Console</strong> at <code>/admin</code>.
           </p>
         )}
         {error && (

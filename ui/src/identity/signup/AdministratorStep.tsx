@@ -36,7 +36,9 @@ export function AdministratorStep({ state, update }: StepProps) {
   return (
     <>
       <h2 className="auth-title">The first administrator</h2>
-      <p className="muted auth-lede">This person becomes the root administrator. They can invite more people later.</p>
+      <p className="muted auth-lede">
+        This person becomes the root administrator. They can invite more people later.
+      </p>
       <div className="col auth-form">
         <div className="field">
           <label htmlFor={ids.name}>Full name</label>
@@ -63,7 +65,8 @@ export function AdministratorStep({ state, update }: StepProps) {
             <span className="mailbox-suffix">@{state.domain}</span>
           </div>
           <div className="hint" id={`${ids.local}-hint`}>
-            Email domain is fixed to your organisation. Your address: <strong>{address || `you@${state.domain}`}</strong>
+            Email domain is fixed to your organisation. Your address:{' '}
+            <strong>{address || `you@${state.domain}`}</strong>
           </div>
         </div>
         <div className="field">
@@ -74,7 +77,11 @@ export function AdministratorStep({ state, update }: StepProps) {
             <MailboxOption chosen={state.mailbox === 'active'} title="Active" onChoose={choose('active')}>
               OTP will be sent to <strong>{address || `your @${state.domain} mailbox`}</strong>.
             </MailboxOption>
-            <MailboxOption chosen={state.mailbox === 'inactive'} title="Not active yet" onChoose={choose('inactive')}>
+            <MailboxOption
+              chosen={state.mailbox === 'inactive'}
+              title="Not active yet"
+              onChoose={choose('inactive')}
+            >
               For organisations onboarding ZorvMail. We&apos;ll send the OTP to an alternate email.
             </MailboxOption>
           </div>
@@ -92,8 +99,8 @@ export function AdministratorStep({ state, update }: StepProps) {
               autoComplete="email"
             />
             <div className="hint" id={`${ids.alt}-hint`}>
-              OTP for tenant verification will be delivered here. Once your ZorvMail mailbox is live, your work email
-              becomes the active channel.
+              OTP for tenant verification will be delivered here. Once your ZorvMail mailbox is live, your
+              work email becomes the active channel.
             </div>
           </div>
         )}

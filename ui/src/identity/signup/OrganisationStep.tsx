@@ -119,8 +119,8 @@ export function OrganisationStep({ state, update, onNameChange, onDomainChange }
           <strong>Important — what you can change later</strong>
           <p>
             Your <strong>ZeruZO @tag</strong>, organisation name and primary domain are{' '}
-            <strong>locked at onboarding</strong>. Only your work email address and phone number can be updated from
-            your dashboard after sign-up. Choose carefully.
+            <strong>locked at onboarding</strong>. Only your work email address and phone number can be
+            updated from your dashboard after sign-up. Choose carefully.
           </p>
         </div>
         <div className="signup-actions is-end">

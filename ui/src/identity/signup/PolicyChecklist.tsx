@@ -19,7 +19,9 @@ export function PolicyChecklist({ password, failed }: PolicyChecklistProps) {
                 {state === 'is-passing' ? '✓' : ''}
               </span>
               {rule.label}
-              {password !== '' && <span className="sr-only">{state === 'is-passing' ? ' (met)' : ' (not met)'}</span>}
+              {password !== '' && (
+                <span className="sr-only">{state === 'is-passing' ? ' (met)' : ' (not met)'}</span>
+              )}
             </li>
           );
         })}

@@ -23,7 +23,8 @@ export function SecureStep({ state, update, onOnboard }: SecureStepProps) {
     <>
       <h2 className="auth-title">Secure your account</h2>
       <p className="muted auth-lede">
-        Eight to thirty characters. You&apos;ll be prompted to add Multi-Factor Authentication on first sign-in.
+        Eight to thirty characters. You&apos;ll be prompted to add Multi-Factor Authentication on first
+        sign-in.
       </p>
       <div className="col auth-form">
         <div className="col">
@@ -43,7 +44,11 @@ export function SecureStep({ state, update, onOnboard }: SecureStepProps) {
           hint={matchHint}
           testId="signup-confirm"
         />
-        <ConsentBox orgName={state.orgName} checked={state.consent} onChange={(consent) => update({ consent })} />
+        <ConsentBox
+          orgName={state.orgName}
+          checked={state.consent}
+          onChange={(consent) => update({ consent })}
+        />
         {state.stepThreeError && (
           <p className="err" role="alert">
             {state.stepThreeError}
@@ -57,7 +62,12 @@ export function SecureStep({ state, update, onOnboard }: SecureStepProps) {
           </ul>
         )}
         <div className="signup-actions">
-          <button type="button" className="btn btn-ghost" disabled={state.busy} onClick={() => update({ step: 2 })}>
+          <button
+            type="button"
+            className="btn btn-ghost"
+            disabled={state.busy}
+            onClick={() => update({ step: 2 })}
+          >
             ← Back
           </button>
           <button

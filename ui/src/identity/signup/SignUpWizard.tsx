@@ -23,7 +23,10 @@ const points = [
 /** The sign-up page: organisation, administrator, password and consent, mailbox verification. */
 export default function SignUpWizard() {
   const [state, setState] = useState<WizardState>(initialWizardState);
-  const update = useCallback((patch: Partial<WizardState>) => setState((current) => ({ ...current, ...patch })), []);
+  const update = useCallback(
+    (patch: Partial<WizardState>) => setState((current) => ({ ...current, ...patch })),
+    [],
+  );
   const { changeName, changeDomain } = useAvailabilityChecks(update);
 
   const onboard = async () => {

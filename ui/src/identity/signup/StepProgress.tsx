@@ -8,7 +8,11 @@ export function StepProgress({ step }: { step: number }) {
         const number = index + 1;
         const state = number === step ? 'active' : number < step ? 'done' : '';
         return (
-          <li key={label} className={`step ${state}`.trim()} aria-current={number === step ? 'step' : undefined}>
+          <li
+            key={label}
+            className={`step ${state}`.trim()}
+            aria-current={number === step ? 'step' : undefined}
+          >
             <span className="num">{number}</span>
             <span className="label">{label}</span>
             {number < labels.length && <span className="bar" aria-hidden="true" />}

@@ -13,8 +13,8 @@ export function VerifyStep({ state, update, onVerify }: VerifyStepProps) {
     <>
       <h2 className="auth-title">Verify your mailbox</h2>
       <p className="muted auth-lede">
-        We&apos;ve sent a six-digit code to <strong>{delivery}</strong>. Check your inbox (and spam, just in case).
-        Code expires in ten minutes.
+        We&apos;ve sent a six-digit code to <strong>{delivery}</strong>. Check your inbox (and spam, just in
+        case). Code expires in ten minutes.
       </p>
       <div className="col auth-form">
         <CodeInput value={state.code} onChange={(code) => update({ code })} />

@@ -37,12 +37,14 @@ export const passwordPolicy: readonly PasswordRule[] = [
   {
     id: 'charset',
     label: 'Only letters, digits and allowed specials',
-    test: (p) => p.length > 0 && [...p].every((char) => /[A-Za-z0-9]/.test(char) || allowedSpecials.includes(char)),
+    test: (p) =>
+      p.length > 0 && [...p].every((char) => /[A-Za-z0-9]/.test(char) || allowedSpecials.includes(char)),
   },
   {
     id: 'notIdentity',
     label: 'Does not contain your name or organisation domain',
-    test: (p, context) => p.length > 0 && identityParts(context).every((part) => !p.toLowerCase().includes(part)),
+    test: (p, context) =>
+      p.length > 0 && identityParts(context).every((part) => !p.toLowerCase().includes(part)),
   },
 ];
 

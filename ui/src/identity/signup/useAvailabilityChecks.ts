@@ -6,7 +6,8 @@ import { isDomainShaped, type CheckStatus, type WizardState } from './wizardStat
 
 type Update = (patch: Partial<WizardState>) => void;
 
-const knownDomain = (domain: string) => deployment.knownDomains.some((known) => known.toLowerCase() === domain);
+const knownDomain = (domain: string) =>
+  deployment.knownDomains.some((known) => known.toLowerCase() === domain);
 
 /** The organisation name and primary domain fields with their checks against the identity service. */
 export function useAvailabilityChecks(update: Update) {
@@ -27,7 +28,8 @@ export function useAvailabilityChecks(update: Update) {
         (signal) => checkOrgName(name, signal),
         (outcome) => {
           // A check that cannot be made does not block the user.
-          if (!outcome.ok || outcome.value.available) return update({ nameStatus: 'available', nameMessage: '' });
+          if (!outcome.ok || outcome.value.available)
+            return update({ nameStatus: 'available', nameMessage: '' });
           const { message, registeredDomain } = outcome.value;
           if (registeredDomain) domainCheck.cancel();
           update({

@@ -84,7 +84,10 @@ export const isDomainShaped = (domain: string) => /^[a-z0-9-]+(\.[a-z0-9-]+)+$/i
 export const adminAddress = ({ localPart, domain }: WizardState) =>
   localPart && domain ? `${localPart}@${domain}` : '';
 
-export const passwordContext = (state: WizardState) => ({ adminEmail: adminAddress(state), domain: state.domain });
+export const passwordContext = (state: WizardState) => ({
+  adminEmail: adminAddress(state),
+  domain: state.domain,
+});
 
 export const stepOneComplete = (state: WizardState) =>
   state.nameStatus === 'available' && state.domainStatus === 'available' && !state.domainAutoFilled;

@@ -78,7 +78,9 @@ describe('sealEnvelope', () => {
 
 describe('openEnvelope', () => {
   const answer = (head: number[], kid: string) =>
-    base64UrlEncode(Uint8Array.from([...head, kid.length, ...new TextEncoder().encode(kid), ...iv, 0xcc, 0xdd]));
+    base64UrlEncode(
+      Uint8Array.from([...head, kid.length, ...new TextEncoder().encode(kid), ...iv, 0xcc, 0xdd]),
+    );
 
   it('skips any key id and returns the iv and the ciphertext', () => {
     const opened = openEnvelope(answer([0x5a, 0x56, 0x31, 0, 1], 'not-the-request-kid'));

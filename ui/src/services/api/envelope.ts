@@ -7,13 +7,20 @@ const VERSION = 1;
 const IV_LENGTH = 12;
 
 /** The request envelope's text: magic, version, key id, wrapped content key, iv, ciphertext with tag. */
-export function sealEnvelope(kid: string, wrappedKey: Uint8Array, iv: Uint8Array, ciphertext: Uint8Array): string {
+export function sealEnvelope(
+  kid: string,
+  wrappedKey: Uint8Array,
+  iv: Uint8Array,
+  ciphertext: Uint8Array,
+): string {
   const kidBytes = new TextEncoder().encode(kid);
   if (kidBytes.length > 0xff) throw new Error('kid too long');
   if (wrappedKey.length > 0xffff) throw new Error('enc_key too long');
   if (iv.length !== IV_LENGTH) throw new Error('iv must be 12 bytes');
 
-  const envelope = new Uint8Array(6 + kidBytes.length + 2 + wrappedKey.length + IV_LENGTH + ciphertext.length);
+  const envelope = new Uint8Array(
+    6 + kidBytes.length + 2 + wrappedKey.length + IV_LENGTH + ciphertext.length,
+  );
   let offset = 0;
   const put = (bytes: ArrayLike<number>) => {
     envelope.set(bytes, offset);
@@ -30,7 +37,10 @@ export function sealEnvelope(kid: string, wrappedKey: Uint8Array, iv: Uint8Array
 }
 
 /** The iv and ciphertext of an answer envelope; its key id is skipped, not compared. */
-export function openEnvelope(text: string): { iv: Uint8Array<ArrayBuffer>; ciphertext: Uint8Array<ArrayBuffer> } {
+export function openEnvelope(text: string): {
+  iv: Uint8Array<ArrayBuffer>;
+  ciphertext: Uint8Array<ArrayBuffer>;
+} {
   let bytes: Uint8Array<ArrayBuffer>;
   try {
     bytes = base64UrlDecode(text);

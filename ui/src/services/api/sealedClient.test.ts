@@ -7,7 +7,9 @@ import {
   type SealedServiceKeys,
 } from '../../test/sealedService';
 
-const settings = vi.hoisted(() => ({ fallbackEncryptionKey: null as (JsonWebKey & { kid?: string }) | null }));
+const settings = vi.hoisted(() => ({
+  fallbackEncryptionKey: null as (JsonWebKey & { kid?: string }) | null,
+}));
 vi.mock('../../app/deployment', () => ({ deployment: settings }));
 
 const KEY_PATH = '/api/zeruzo/api/v1/jwks/encryption';
@@ -26,7 +28,12 @@ let keyAnswer: () => Response;
 
 beforeAll(async () => {
   [service, fallback] = await Promise.all([newServiceKeys(), newServiceKeys()]);
-  settings.fallbackEncryptionKey = { ...fallback.publicJwk, alg: 'RSA-OAEP-256', use: 'enc', kid: 'fpagpg-mgkkxf-0451-65' };
+  settings.fallbackEncryptionKey = {
+    ...fallback.publicJwk,
+    alg: 'RSA-OAEP-256',
+    use: 'enc',
+    kid: 'fpagpg-mgkkxf-0451-65',
+  };
 });
 
 // The module keeps its key for the life of the page; every test is a fresh page.
@@ -98,7 +105,11 @@ describe('sealedPost', () => {
     for (const [index, request] of serviceCalls().entries()) {
       expect(request.headers.get('X-Meridel-Kid')).toBe('fpagpg-mgkkxf-0451-65');
       const opened = await openRequest(fallback.privateKey, request.init.body as string);
-      expect(opened).toMatchObject({ kid: 'fpagpg-mgkkxf-0451-65', wrappedKeyLength: 256, body: { n: index + 1 } });
+      expect(opened).toMatchObject({
+        kid: 'fpagpg-mgkkxf-0451-65',
+        wrappedKeyLength: 256,
+        body: { n: index + 1 },
+      });
     }
   });
 
@@ -107,13 +118,19 @@ describe('sealedPost', () => {
     await sealedPost(
       '/x',
       {},
-      { method: 'DELETE', credentials: 'same-origin', headers: { 'x-meridel-kid': 'caller-kid', 'X-Extra': '1' } },
+      {
+        method: 'DELETE',
+        credentials: 'same-origin',
+        headers: { 'x-meridel-kid': 'caller-kid', 'X-Extra': '1' },
+      },
     );
     const [request] = serviceCalls();
     expect(request.init).toMatchObject({ method: 'DELETE', credentials: 'same-origin' });
     expect(request.headers.get('X-Meridel-Kid')).toBe('caller-kid');
     expect(request.headers.get('X-Extra')).toBe('1');
-    await expect(openRequest(service.privateKey, request.init.body as string)).resolves.toMatchObject({ body: {} });
+    await expect(openRequest(service.privateKey, request.init.body as string)).resolves.toMatchObject({
+      body: {},
+    });
   });
 
   it('never lets the caller replace the envelope', async () => {
@@ -156,8 +173,12 @@ describe('answers of both operations', () => {
   });
 
   it.each(operations)('%s raises "bad version 2" on an envelope of another version', async (_, __, call) => {
-    answerRequest = async () => new Response(btoa('ZV1\u0000\u0002\u0000' + 'x'.repeat(30)).replace(/=+$/, ''));
-    await expect(call(await client())).rejects.toMatchObject({ name: 'ServiceError', message: 'bad version 2' });
+    answerRequest = async () =>
+      new Response(btoa('ZV1\u0000\u0002\u0000' + 'x'.repeat(30)).replace(/=+$/, ''));
+    await expect(call(await client())).rejects.toMatchObject({
+      name: 'ServiceError',
+      message: 'bad version 2',
+    });
   });
 
   it('passes a tampered answer’s decryption error through unchanged', async () => {
@@ -201,7 +222,12 @@ describe('sealedGet', () => {
 
   it('adds the caller’s headers, which win over its own', async () => {
     const { sealedGet } = await client();
-    await sealedGet('/x', { headers: [['X-Sllquzi-Fadfl', 'token'], ['accept', 'application/json']] });
+    await sealedGet('/x', {
+      headers: [
+        ['X-Sllquzi-Fadfl', 'token'],
+        ['accept', 'application/json'],
+      ],
+    });
     const [request] = serviceCalls();
     expect(request.headers.get('X-Sllquzi-Fadfl')).toBe('token');
     expect(request.headers.get('Accept')).toBe('application/json');

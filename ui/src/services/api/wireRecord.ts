@@ -2,10 +2,13 @@
 export type WireRecord = Readonly<Record<string, unknown>>;
 
 export function wireRecord(answer: unknown): WireRecord {
-  return typeof answer === 'object' && answer !== null && !Array.isArray(answer) ? (answer as WireRecord) : {};
+  return typeof answer === 'object' && answer !== null && !Array.isArray(answer)
+    ? (answer as WireRecord)
+    : {};
 }
 
-const camelCase = (snake: string) => snake.replace(/_([a-z0-9])/g, (_, letter: string) => letter.toUpperCase());
+const camelCase = (snake: string) =>
+  snake.replace(/_([a-z0-9])/g, (_, letter: string) => letter.toUpperCase());
 
 /** A field by its snake_case wire name, or by the camelCase name when the snake_case one is absent. */
 export function wireField(record: WireRecord, snakeName: string): unknown {

@@ -1,4 +1,5 @@
 import { DarkBand } from '../shared/DarkBand';
+import { readableTextOn } from '../shared/readableText';
 import { securityLayers } from '../shared/securityLayers';
 import { ShieldDiagram } from '../shared/ShieldDiagram';
 
@@ -16,7 +17,11 @@ export function ShieldsBand() {
         <ol className="layer-list">
           {securityLayers.map((layer, index) => (
             <li key={layer.name} className="layer-item">
-              <span className="layer-badge" style={{ background: layer.colour }} aria-hidden="true">
+              <span
+                className="layer-badge"
+                style={{ background: layer.colour, color: readableTextOn(layer.colour) }}
+                aria-hidden="true"
+              >
                 L{index + 1}
               </span>
               <span>

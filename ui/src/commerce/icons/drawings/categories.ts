@@ -1,6 +1,28 @@
-import { amber, blue, bronze, brown, cyan, deepBlue, green, grey400, grey600, grey800, indigo, mint, orange, purple, red, rose, rust, sky, sun, teal, violet, white } from '../palette';
+import {
+  amber,
+  blue,
+  bronze,
+  brown,
+  cyan,
+  deepBlue,
+  green,
+  grey400,
+  grey600,
+  grey800,
+  indigo,
+  mint,
+  orange,
+  purple,
+  red,
+  rose,
+  rust,
+  sky,
+  sun,
+  teal,
+  violet,
+  white,
+} from '../palette';
 import { drawings, round } from '../sketch';
-
 
 /** One drawing per suite family, shown on suite cards, sections and bundles. */
 export const categoryIcons = drawings({

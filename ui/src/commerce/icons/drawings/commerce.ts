@@ -1,4 +1,21 @@
-import { bronze, green, grey200, grey300, grey400, grey500, grey800, mint, orange, red, rose, sky, sun, teal, violet, white } from '../palette';
+import {
+  bronze,
+  green,
+  grey200,
+  grey300,
+  grey400,
+  grey500,
+  grey800,
+  mint,
+  orange,
+  red,
+  rose,
+  sky,
+  sun,
+  teal,
+  violet,
+  white,
+} from '../palette';
 import { drawings, round } from '../sketch';
 
 /** Commerce products. */

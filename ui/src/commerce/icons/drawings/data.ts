@@ -1,4 +1,18 @@
-import { blue, green, grey400, grey800, indigo, mint, orange, paleBlue, sky, sun, teal, violet, white } from '../palette';
+import {
+  blue,
+  green,
+  grey400,
+  grey800,
+  indigo,
+  mint,
+  orange,
+  paleBlue,
+  sky,
+  sun,
+  teal,
+  violet,
+  white,
+} from '../palette';
 import { drawings, round } from '../sketch';
 
 /** Data and analytics products. */

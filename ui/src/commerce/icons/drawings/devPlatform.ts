@@ -1,4 +1,20 @@
-import { blue, bronze, green, grey400, grey500, grey600, grey800, indigo, mint, orange, sky, sun, teal, violet, white } from '../palette';
+import {
+  blue,
+  bronze,
+  green,
+  grey400,
+  grey500,
+  grey600,
+  grey800,
+  indigo,
+  mint,
+  orange,
+  sky,
+  sun,
+  teal,
+  violet,
+  white,
+} from '../palette';
 import { drawings, round } from '../sketch';
 
 /** Developer platform products. */

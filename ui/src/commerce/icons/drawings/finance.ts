@@ -1,4 +1,18 @@
-import { amber, blue, bronze, green, grey400, grey800, mint, orange, paleGold, sky, sun, teal, white } from '../palette';
+import {
+  amber,
+  blue,
+  bronze,
+  green,
+  grey400,
+  grey800,
+  mint,
+  orange,
+  paleGold,
+  sky,
+  sun,
+  teal,
+  white,
+} from '../palette';
 import { drawings, round } from '../sketch';
 
 /** Finance products. */
@@ -43,7 +57,7 @@ export const financeIcons = drawings({
     bronze,
     orange,
     (g) =>
-      `<circle cx="46" cy="54" r="38" fill="${g}"/><path d="M46 54V16a38 38 0 0 1 36 26z" fill="${teal}"/><path d="M54 46V6a40 40 0 0 1 38 28z" fill="${sky}"/><path d="M46 54l36-12a38 38 0 0 1-8 36z" fill="${sun}"/>`,
+      `<circle cx="50" cy="50" r="32" stroke="${g}" stroke-width="22"/><circle cx="50" cy="50" r="32" stroke="${teal}" stroke-width="22" stroke-dasharray="60 142" transform="rotate(-90 50 50)"/><circle cx="50" cy="50" r="32" stroke="${sun}" stroke-width="22" stroke-dasharray="36 166" transform="rotate(18 50 50)"/><circle cx="50" cy="50" r="9" fill="${bronze}"/>`,
   ],
   zorvClose: [
     bronze,

@@ -1,4 +1,20 @@
-import { amber, blue, green, grey400, indigo, mint, orange, paleBlue, paleGold, rose, sky, sun, teal, violet, white } from '../palette';
+import {
+  amber,
+  blue,
+  green,
+  grey400,
+  indigo,
+  mint,
+  orange,
+  paleBlue,
+  paleGold,
+  rose,
+  sky,
+  sun,
+  teal,
+  violet,
+  white,
+} from '../palette';
 import { drawings, round } from '../sketch';
 
 /** Human capital products. */

@@ -1,4 +1,31 @@
-import { amber, blue, bronze, brown, deepBlue, deepTeal, green, grey200, grey300, grey400, grey500, grey600, grey700, grey800, indigo, mint, orange, paleGold, purple, red, rose, sky, sun, teal, violet, white } from '../palette';
+import {
+  amber,
+  blue,
+  bronze,
+  brown,
+  deepBlue,
+  deepTeal,
+  green,
+  grey200,
+  grey300,
+  grey400,
+  grey500,
+  grey600,
+  grey700,
+  grey800,
+  indigo,
+  mint,
+  orange,
+  paleGold,
+  purple,
+  red,
+  rose,
+  sky,
+  sun,
+  teal,
+  violet,
+  white,
+} from '../palette';
 import { drawings, round } from '../sketch';
 
 /** Consumer apps for the household. */
@@ -25,7 +52,7 @@ export const hearthlyIcons = drawings({
     rose,
     red,
     (g) =>
-      `<rect x="30" y="-4" width="34" height="76" rx="17" fill="${g}" transform="rotate(40 47 34)"/><path d="M24 57 47 31" stroke="${white}" stroke-width="3"/><path d="M38 44 58 22a17 17 0 0 1 24 24L62 68z" fill="${white}" opacity=".85"/><path d="M72 92 58 78c-6-6-2-14 5-14 4 0 7 3 9 5 2-2 5-5 9-5 7 0 11 8 5 14z" fill="${teal}"/>`,
+      `<g transform="rotate(-40 46 42)"><path d="M12 42a18 18 0 0 1 18-18h16v36H30a18 18 0 0 1-18-18z" fill="${g}"/><path d="M46 24h16a18 18 0 0 1 0 36H46z" fill="${sun}"/><path d="M22 36a8 8 0 0 1 8-6" stroke="${white}" stroke-width="4" stroke-linecap="round" opacity=".7"/></g><path d="M74 92 60 78c-6-6-2-14 5-14 4 0 7 3 9 5 2-2 5-5 9-5 7 0 11 8 5 14z" fill="${teal}"/>`,
   ],
   dailyFitness: [
     teal,

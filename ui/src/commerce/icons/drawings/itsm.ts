@@ -1,5 +1,5 @@
 import { blue, deepBlue, grey400, grey500, grey700, mint, orange, red, sky, teal, white } from '../palette';
-import { drawings, round } from '../sketch';
+import { drawings } from '../sketch';
 
 /** IT service management products. */
 export const itsmIcons = drawings({

@@ -1,6 +1,21 @@
-import { amber, blue, deepBlue, deepTeal, grey400, grey600, grey800, indigo, mint, orange, paleBlue, sky, sun, teal, white } from '../palette';
+import {
+  amber,
+  blue,
+  deepBlue,
+  deepTeal,
+  grey400,
+  grey600,
+  grey800,
+  indigo,
+  mint,
+  orange,
+  paleBlue,
+  sky,
+  sun,
+  teal,
+  white,
+} from '../palette';
 import { drawings, round } from '../sketch';
-
 
 /** The foundation services every subscription includes. */
 export const platformCoreIcons = drawings({

@@ -1,4 +1,18 @@
-import { blue, bronze, green, grey400, grey800, mint, orange, red, rose, sky, sun, teal, white } from '../palette';
+import {
+  blue,
+  bronze,
+  green,
+  grey400,
+  grey800,
+  mint,
+  orange,
+  red,
+  rose,
+  sky,
+  sun,
+  teal,
+  white,
+} from '../palette';
 import { drawings, round } from '../sketch';
 
 /** Governance, risk and compliance products. */

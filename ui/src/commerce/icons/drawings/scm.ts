@@ -1,4 +1,17 @@
-import { blue, green, grey400, grey700, grey800, mint, orange, paleGold, sky, sun, teal, white } from '../palette';
+import {
+  blue,
+  green,
+  grey400,
+  grey700,
+  grey800,
+  mint,
+  orange,
+  paleGold,
+  sky,
+  sun,
+  teal,
+  white,
+} from '../palette';
 import { drawings, round } from '../sketch';
 
 /** Supply chain products. */
@@ -43,7 +56,7 @@ export const scmIcons = drawings({
     green,
     teal,
     (g) =>
-      `<path d="M8 8v84h84" stroke="${grey400}" stroke-width="5" ${round}/><path d="M56 46 90 22v44z" fill="${sun}" opacity=".45"/><path d="M16 74l14-16 12 8 14-20" stroke="${g}" stroke-width="7" ${round}/><path d="M56 46l34-2" stroke="${orange}" stroke-width="6" stroke-dasharray="6 6" stroke-linecap="round"/><circle cx="56" cy="46" r="6" fill="${white}" stroke="${green}" stroke-width="4"/>`,
+      `<path d="M8 8v84h84" stroke="${grey400}" stroke-width="5" ${round}/><path d="M56 50 92 16v40z" fill="${sun}" opacity=".45"/><path d="M16 78l14-16 12 8 14-20" stroke="${g}" stroke-width="7" ${round}/><path d="M56 50l34-14" stroke="${orange}" stroke-width="6" stroke-dasharray="7 7" stroke-linecap="round"/><circle cx="56" cy="50" r="6" fill="${white}" stroke="${green}" stroke-width="4"/>`,
   ],
   zorvTrace: [
     green,

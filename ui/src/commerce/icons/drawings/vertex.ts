@@ -37,7 +37,7 @@ export const vertexIcons = drawings({
     purple,
     indigo,
     (g) =>
-      `<circle cx="50" cy="46" r="40" fill="${g}"/><path d="M10 46h80M50 6c-14 14-14 66 0 80M50 6c14 14 14 66 0 80" stroke="${white}" stroke-width="3" opacity=".6"/><path d="M18 62c6-4 14-4 18 0 4 2 8 2 10 0 6-4 14-4 18 0 4 2 8 2 18 0v10c-6 8-14 8-20 4-4-4-8-4-12 0-6 6-20 4-24-4z" fill="${grey800}"/><circle cx="30" cy="68" r="5" fill="${mint}"/><circle cx="70" cy="68" r="5" fill="${mint}"/>`,
+      `<rect x="6" y="12" width="88" height="76" rx="10" fill="${g}"/><path d="M6 30h88" stroke="${white}" stroke-width="3" opacity=".5"/><circle cx="17" cy="21" r="3.5" fill="${orange}"/><circle cx="28" cy="21" r="3.5" fill="${sun}"/><circle cx="39" cy="21" r="3.5" fill="${mint}"/><path d="M24 52q26 22 52 0" stroke="${white}" stroke-width="6" stroke-linecap="round"/><path d="M32 62l-6 8M50 66v10M68 62l6 8" stroke="${white}" stroke-width="5" stroke-linecap="round"/>`,
   ],
   zorvAlias: [
     purple,

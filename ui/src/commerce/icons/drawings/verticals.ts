@@ -1,4 +1,18 @@
-import { amber, deepBlue, green, grey300, grey500, grey600, orange, red, rust, sky, sun, teal, white } from '../palette';
+import {
+  amber,
+  deepBlue,
+  green,
+  grey300,
+  grey500,
+  grey600,
+  orange,
+  red,
+  rust,
+  sky,
+  sun,
+  teal,
+  white,
+} from '../palette';
 import { drawings, round } from '../sketch';
 
 /** Industry solutions (the know-your-customer product lives with the risk suite). */

@@ -1,4 +1,21 @@
-import { blue, deepBlue, deepTeal, green, grey400, grey500, grey600, mint, orange, paleBlue, royal, sky, sun, teal, violet, white } from '../palette';
+import {
+  blue,
+  deepBlue,
+  deepTeal,
+  green,
+  grey400,
+  grey500,
+  grey600,
+  mint,
+  orange,
+  paleBlue,
+  royal,
+  sky,
+  sun,
+  teal,
+  violet,
+  white,
+} from '../palette';
 import { drawings, round } from '../sketch';
 
 /** Workspace products, the two flagships among them. */

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "app/operator_account.hpp"
+#include "billing/admin_tokens.hpp"
+#include "seed/demo_seed.hpp"
+#include "support/test_platform.hpp"
+
+namespace meridel::platform {
+namespace {
+
+const std::string kLogin = "/api/zeruzo/api/v1/auth/login";
+const std::string kAdminLogin = "/api/zizovirured/api/v1/admin/login";
+const std::string kProfile = "/api/zizovirured/api/v1/me?party_id=";
+
+class SignIn : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto seeded = seed_demo_organisations(platform.platform().database(), platform.clock());
+        ASSERT_TRUE(seeded);
+        ASSERT_GE(seeded->size(), 2u);
+        first = (*seeded)[0];
+        second = (*seeded)[1];
+    }
+
+    testing::TestPlatform platform;
+    testing::PortalClient client{platform};
+    SeededAccount first;
+    SeededAccount second;
+};
+
+TEST_F(SignIn, PasswordSignInAnswersThePartyAndOpensASession) {
+    const auto answer = client.sealed_post(kLogin, {{"email", first.email}, {"password", first.password}});
+    ASSERT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.content_type, "application/meridel-sealed; v=1");
+    for (const char* field : {"party_id", "tenant_id", "display_name", "is_admin", "handle", "org_domain"}) {
+        EXPECT_TRUE(answer.json.contains(field)) << field;
+    }
+    EXPECT_FALSE(client.session_cookie().empty());
+    EXPECT_EQ(client.get(kProfile + answer.json.at("party_id").get<std::string>()).status, 200);
+    // Addresses compare without case and surrounding space.
+    testing::PortalClient other(platform);
+    EXPECT_EQ(other.sealed_post(kLogin, {{"email", "  " + first.email + " "}, {"password", first.password}})
+                  .json.at("party_id"),
+              answer.json.at("party_id"));
+}
+
+TEST_F(SignIn, WrongCredentialsAreRefusedWithoutASession) {
+    const std::pair<std::string, std::string> attempts[] = {
+        {first.email, second.password},
+        {first.email, first.password + "x"},
+        {"nobody@nowhere.example", first.password},
+        {first.email, ""},
+    };
+    for (const auto& [email, password] : attempts) {
+        const auto answer = client.sealed_post(kLogin, {{"email", email}, {"password", password}});
+        EXPECT_EQ(answer.status, 200);
+        EXPECT_EQ(answer.json, nlohmann::json({{"error", "invalid_credentials"}})) << email;
+    }
+    EXPECT_TRUE(client.session_cookie().empty());
+    EXPECT_EQ(platform.count("sessions"), 0);
+}
+
+TEST_F(SignIn, APartyReadsOnlyItsOwnProfile) {
+    const auto mine = client.sealed_post(kLogin, {{"email", first.email}, {"password", first.password}});
+    testing::PortalClient other(platform);
+    const auto theirs = other.sealed_post(kLogin, {{"email", second.email}, {"password", second.password}});
+    const std::string my_id = mine.json.at("party_id");
+    const std::string their_id = theirs.json.at("party_id");
+
+    EXPECT_EQ(client.get(kProfile + my_id).json.at("email"), first.email);
+    EXPECT_EQ(client.get(kProfile + their_id).status, 403);
+    EXPECT_EQ(other.get(kProfile + my_id).status, 403);
+
+    testing::PortalClient stranger(platform);
+    EXPECT_EQ(stranger.get(kProfile + my_id).status, 401);
+    stranger.set_session_cookie("meridel_session=forged-token");
+    EXPECT_EQ(stranger.get(kProfile + my_id).status, 401);
+}
+
+TEST_F(SignIn, OperatorSignsInToTheConsoleWithItsOwnPassword) {
+    auto generated = ensure_operator(platform.platform().database(), platform.clock(), "Op3rator!pass");
+    ASSERT_TRUE(generated);
+    EXPECT_FALSE(*generated);
+    // A second start keeps the account and shows nothing.
+    EXPECT_FALSE(*ensure_operator(platform.platform().database(), platform.clock(), std::nullopt));
+
+    const auto answer =
+        client.sealed_post(kAdminLogin, {{"email", "Operator@Ostrel.example"}, {"password", "Op3rator!pass"}});
+    EXPECT_EQ(answer.json.at("email"), kConsoleAdminEmail);
+    EXPECT_EQ(answer.json.at("name"), "Ostrel Operations");
+    EXPECT_GE(answer.json.at("token").get<std::string>().size(), 40u);
+
+    for (const auto& [email, password] : {std::pair{kConsoleAdminEmail, "wrong"},
+                                          std::pair{first.email.c_str(), first.password.c_str()}}) {
+        EXPECT_EQ(client.sealed_post(kAdminLogin, {{"email", email}, {"password", password}}).json,
+                  nlohmann::json({{"error", "invalid_credentials"}}));
+    }
+    EXPECT_EQ(platform.count("admin_tokens"), 1);
+}
+
+TEST_F(SignIn, AdminTokensEndAfterEightIdleHours) {
+    ASSERT_TRUE(ensure_operator(platform.platform().database(), platform.clock(), "Op3rator!pass"));
+    const auto token = client.sealed_post(kAdminLogin, {{"email", kConsoleAdminEmail}, {"password", "Op3rator!pass"}})
+                           .json.at("token")
+                           .get<std::string>();
+    const auto& tokens = platform.platform().services().admin_tokens;
+    EXPECT_TRUE(tokens.operator_of(token));
+    platform.clock().advance(kAdminTokenIdleSeconds - 1);
+    EXPECT_TRUE(tokens.operator_of(token)) << "a use just before the limit keeps it";
+    platform.clock().advance(kAdminTokenIdleSeconds - 1);
+    EXPECT_TRUE(tokens.operator_of(token)) << "each use starts the idle time anew";
+    platform.clock().advance(kAdminTokenIdleSeconds);
+    EXPECT_FALSE(tokens.operator_of(token));
+    platform.clock().advance(-kAdminTokenIdleSeconds);
+    EXPECT_FALSE(tokens.operator_of(token)) << "an expired token stays expired";
+    EXPECT_FALSE(tokens.operator_of("not-a-token"));
+    // Only the hash is stored.
+    EXPECT_EQ(platform.platform().database().with([&](const Connection& c) {
+        auto row = c.prepare("SELECT COUNT(*) FROM admin_tokens WHERE token_hash = ?");
+        row.bind(1, token);
+        row.step();
+        return row.integer(0);
+    }), 0);
+}
+
+}  // namespace
+}  // namespace meridel::platform

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "app/data_folder.hpp"
+#include "db/migrations.hpp"
+#include "identity/password_policy.hpp"
+#include "support/test_platform.hpp"
+
+namespace meridel::platform {
+namespace {
+
+TEST(DataFolder, IsOwnerOnlyAndKeptAcrossInits) {
+    testing::TemporaryFolder temp;
+    auto first = prepare_data_folder(temp.path() / "data");
+    ASSERT_TRUE(first) << first.failure().detail;
+    const auto key = read_file(first->envelope_key());
+    const auto cert = read_file(first->tls_certificate());
+    for (const auto& path : {first->root, first->root / "tls", first->root / "keys"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << path;
+    }
+    for (const auto& path : {first->tls_certificate(), first->tls_key(), first->envelope_key(),
+                             first->envelope_jwk(), first->database()}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0) << path;
+        EXPECT_EQ(info.st_mode & 0077, 0u) << path;
+    }
+    auto second = prepare_data_folder(temp.path() / "data");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(*read_file(second->envelope_key()), *key);
+    EXPECT_EQ(*read_file(second->tls_certificate()), *cert);
+}
+
+TEST(Migrations, BuildTheSchemaFromEmptyOnceAndRefuseANewerDatabase) {
+    testing::TemporaryFolder temp;
+    auto db = Database::open((temp.path() / "db.sqlite3").string());
+    ASSERT_TRUE(db);
+    const int newest = embedded_migrations().back().version;
+    EXPECT_EQ(*migrate(**db), newest);
+    EXPECT_EQ(*migrate(**db), newest);
+    const auto tables = (*db)->with([](const Connection& c) {
+        auto row = c.prepare("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name IN "
+                             "('tenants','parties','signup_requests','sessions','operators',"
+                             "'admin_tokens','outbox','products')");
+        row.step();
+        return row.integer(0);
+    });
+    EXPECT_EQ(tables, 8);
+
+    (*db)->with([&](const Connection& c) { c.execute("PRAGMA user_version = 999"); });
+    EXPECT_EQ(migrate(**db).failure().word, "database_too_new");
+
+    // A failing step leaves the version where it was.
+    testing::TemporaryFolder other;
+    auto broken_db = Database::open((other.path() / "db.sqlite3").string());
+    const Migration broken[] = {{1, "good", "CREATE TABLE a (x INTEGER);"},
+                                {2, "bad", "CREATE TABLE b (x INTEGER); THIS IS NOT SQL;"}};
+    EXPECT_EQ(migrate(**broken_db, broken).failure().word, "migration_failed");
+    EXPECT_EQ((*broken_db)->with([](const Connection& c) {
+        auto row = c.prepare("SELECT COUNT(*) FROM sqlite_master WHERE name = 'b'");
+        row.step();
+        return row.integer(0);
+    }), 0);
+    EXPECT_EQ(*migrate(**broken_db, std::span(broken, 1)), 1);
+}
+
+TEST(PasswordPolicy, FailsExactlyTheRulesThePortalShows) {
+    using Rules = std::vector<std::string>;
+    struct Case {
+        const char* password;
+        Rules failed;
+    };
+    const Case cases[] = {
+        {"Qz7!mnbvc", {}},
+        {"", {"len", "upper", "lower", "digit", "special", "charset", "notIdentity"}},
+        {"Qz7!mnb vc", {"charset"}},
+        {"Qz7!mnbvcxQz7!mnbvcxQz7!mnbvcx1", {"len"}},
+        {"qz7!mnbvc", {"upper"}},
+        {"QZ7!MNBVC", {"lower"}},
+        {"Qzx!mnbvc", {"digit"}},
+        {"Qz7kmnbvc", {"special"}},
+        {"Qz7!janeX", {"notIdentity"}},
+        {"Qz7!ACMEx", {"notIdentity"}},
+        {"Qz7!mnbvé", {"charset"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(failed_password_rules(c.password, "jane@acme.example", "acme.example"), c.failed)
+            << c.password;
+    }
+    // Identity parts shorter than three characters do not count.
+    EXPECT_EQ(failed_password_rules("Qz7!jomnb", "jo@ab.example", "ab.example"), Rules{});
+}
+
+}  // namespace
+}  // namespace meridel::platform

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "app/platform.hpp"
+#include "core/clock.hpp"
+#include "crypto/rsa_key.hpp"
+
+namespace meridel::platform::testing {
+
+/// A folder under the system's temporary folder, removed with the object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+/// An answer as the portal would see it: sealed answers opened with the request's content key.
+struct Answer {
+    int status = 0;
+    std::string content_type;
+    std::string raw;
+    nlohmann::json json;
+    httplib::Headers headers;
+};
+
+/// The real platform (real HTTPS server, real SQLite in a fresh data folder) on a free loopback
+/// port, with a clock the test moves.
+class TestPlatform {
+public:
+    TestPlatform();
+    ~TestPlatform();
+
+    [[nodiscard]] int port() const { return port_; }
+    [[nodiscard]] ManualClock& clock() { return clock_; }
+    [[nodiscard]] Platform& platform() { return *platform_; }
+    [[nodiscard]] const DataFolder& data() const { return data_; }
+    /// Rows in `table` (a fixed table name from the test, never outside input).
+    [[nodiscard]] std::int64_t count(const std::string& table);
+
+private:
+    TemporaryFolder folder_;
+    ManualClock clock_;
+    DataFolder data_;
+    std::unique_ptr<Platform> platform_;
+    int port_ = 0;
+    std::thread server_;
+};
+
+/// A client that speaks to the platform like the portal: seals request bodies, opens sealed
+/// answers and keeps the session cookie it is given.
+class PortalClient {
+public:
+    explicit PortalClient(const TestPlatform& platform);
+
+    Answer sealed_post(const std::string& path, const nlohmann::json& body,
+                       const httplib::Headers& extra = {}, const std::string& method = "POST");
+    Answer sealed_get(const std::string& path, const httplib::Headers& extra = {});
+    Answer get(const std::string& path, const httplib::Headers& extra = {});
+    /// Sends `body` as it is, with `content_type`.
+    Answer post_raw(const std::string& path, const std::string& body,
+                    const std::string& content_type, const httplib::Headers& extra = {});
+    Answer options(const std::string& path, const httplib::Headers& headers);
+
+    /// The latest six-digit code mailed to `address`, read from the outbox endpoint.
+    std::string latest_code(const std::string& address);
+
+    [[nodiscard]] const std::string& session_cookie() const { return cookie_; }
+    void set_session_cookie(std::string cookie) { cookie_ = std::move(cookie); }
+
+private:
+    Answer finish(const httplib::Result& result, const std::optional<std::vector<std::uint8_t>>& key);
+
+    httplib::SSLClient client_;
+    RsaKey public_key_;
+    std::string cookie_;
+};
+
+/// Seals `body` as the portal does, under `key` and `kid`; returns the text and the content key.
+std::pair<std::string, std::vector<std::uint8_t>> seal_request(const RsaKey& key, const std::string& kid,
+                                                               const std::string& body);
+
+}  // namespace meridel::platform::testing

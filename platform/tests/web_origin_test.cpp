@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "support/test_platform.hpp"
+
+namespace meridel::platform {
+namespace {
+
+class WebOrigin : public ::testing::Test {
+protected:
+    testing::TestPlatform platform;
+    testing::PortalClient client{platform};
+};
+
+TEST_F(WebOrigin, EveryRoutePathAnswersThePortalsIndexPage) {
+    for (const char* path : {"/", "/dashboard", "/signup", "/admin/login", "/no/such/page"}) {
+        const auto answer = client.get(path);
+        EXPECT_EQ(answer.status, 200) << path;
+        EXPECT_EQ(answer.raw, "<!doctype html><title>portal</title>") << path;
+        const auto& headers = answer.headers;
+        EXPECT_EQ(headers.find("Content-Security-Policy") != headers.end(), true) << path;
+        EXPECT_EQ(headers.find("X-Content-Type-Options")->second, "nosniff") << path;
+    }
+    const auto script = client.get("/assets/entry.js");
+    EXPECT_EQ(script.raw, "console.log('portal')");
+    EXPECT_NE(script.headers.find("Cache-Control")->second.find("immutable"), std::string::npos);
+    EXPECT_EQ(client.get("/api/zeruzo/api/v1/unknown").status, 404);
+}
+
+TEST_F(WebOrigin, CorsIsOpenToTheAppSchemeOnly) {
+    const httplib::Headers preflight{{"Origin", "meridel://localhost"},
+                                     {"Access-Control-Request-Method", "DELETE"},
+                                     {"Access-Control-Request-Headers",
+                                      "content-type,x-meridel-kid,x-meridel-enckey,x-sllquzi-fadfl"}};
+    const auto allowed = client.options("/api/zizovirured/api/v1/billing/payment-methods/x", preflight);
+    EXPECT_EQ(allowed.status, 204);
+    const auto header = [&](const testing::Answer& a, const char* name) {
+        const auto found = a.headers.find(name);
+        return found == a.headers.end() ? std::string() : found->second;
+    };
+    EXPECT_EQ(header(allowed, "Access-Control-Allow-Origin"), "meridel://localhost");
+    EXPECT_EQ(header(allowed, "Access-Control-Allow-Credentials"), "true");
+    EXPECT_NE(header(allowed, "Access-Control-Allow-Methods").find("DELETE"), std::string::npos);
+    for (const char* name : {"X-Meridel-Kid", "X-Meridel-EncKey", "X-Sllquzi-Fadfl", "Content-Type"}) {
+        EXPECT_NE(header(allowed, "Access-Control-Allow-Headers").find(name), std::string::npos) << name;
+    }
+
+    httplib::Headers foreign = preflight;
+    foreign.erase("Origin");
+    foreign.emplace("Origin", "https://evil.example");
+    const auto refused = client.options("/api/zeruzo/api/v1/auth/login", foreign);
+    EXPECT_EQ(header(refused, "Access-Control-Allow-Origin"), "");
+    EXPECT_EQ(header(client.get("/api/zeruzo/api/v1/jwks/encryption", {{"Origin", "https://evil.example"}}),
+                     "Access-Control-Allow-Origin"),
+              "");
+    EXPECT_EQ(header(client.get("/api/zeruzo/api/v1/jwks/encryption", {{"Origin", "meridel://localhost"}}),
+                     "Access-Control-Allow-Origin"),
+              "meridel://localhost");
+}
+
+TEST_F(WebOrigin, PublishesTheEnvelopeKeyAndNothingPrivate) {
+    const auto jwk = client.get("/api/zeruzo/api/v1/jwks/encryption").json;
+    EXPECT_EQ(jwk.at("kid"), "fpagpg-mgkkxf-0451-65");
+    EXPECT_EQ(jwk.at("alg"), "RSA-OAEP-256");
+    EXPECT_EQ(jwk.at("use"), "enc");
+    EXPECT_EQ(jwk.at("e"), "AQAB");
+    EXPECT_EQ(jwk.at("n").get<std::string>().size(), 342u);
+    for (const char* field : {"d", "p", "q", "dp", "dq", "qi"}) EXPECT_FALSE(jwk.contains(field)) << field;
+    for (const char* path : {"/keys/envelope-private.pem", "/tls/key.pem", "/platform.sqlite3"}) {
+        EXPECT_EQ(client.get(path).raw, "<!doctype html><title>portal</title>") << path;
+    }
+}
+
+}  // namespace
+}  // namespace meridel::platform

@@ -1,0 +1,352 @@
+import { act, render, screen, within } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { MemoryRouter } from 'react-router';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { sealedPost } from '../../services/api/sealedClient';
+import { ServiceError } from '../../services/api/serviceError';
+import { useCart } from '../../services/stores/cart';
+import { readSession } from '../../services/stores/session';
+import SignUpWizard from './SignUpWizard';
+
+vi.mock('../../services/api/sealedClient', () => ({ sealedPost: vi.fn() }));
+const post = vi.mocked(sealedPost);
+
+type Answer = (url: URL, signal: AbortSignal) => Promise<Response>;
+let nameAnswer: Answer;
+let domainAnswer: Answer;
+const fetched: URL[] = [];
+
+beforeEach(() => {
+  vi.useFakeTimers({ shouldAdvanceTime: true });
+  fetched.length = 0;
+  nameAnswer = async () => Response.json({ available: true });
+  domainAnswer = async () => Response.json({ available: true });
+  vi.stubGlobal(
+    'fetch',
+    vi.fn(async (path: string, init: RequestInit) => {
+      const url = new URL(path, 'https://portal.test');
+      fetched.push(url);
+      const answer = url.pathname.endsWith('/name-availability') ? nameAnswer : domainAnswer;
+      return answer(url, init.signal as AbortSignal);
+    }),
+  );
+  post.mockReset();
+  useCart.getState().clear();
+});
+
+afterEach(() => {
+  vi.useRealTimers();
+  vi.unstubAllGlobals();
+});
+
+function renderWizard() {
+  render(
+    <MemoryRouter initialEntries={['/signup']}>
+      <SignUpWizard />
+    </MemoryRouter>,
+  );
+  return userEvent.setup({ advanceTimers: vi.advanceTimersByTime.bind(vi) });
+}
+
+const nameInput = () => screen.getByLabelText('Organisation name');
+const domainInput = () => screen.getByLabelText(/^Primary domain/);
+const continueButton = () => screen.getByRole('button', { name: 'Continue →' });
+const settleChecks = () => act(() => vi.advanceTimersByTimeAsync(400));
+const badgeOf = (input: HTMLElement) => input.parentElement?.querySelector('.availability-badge')?.textContent;
+const hintOf = (input: HTMLElement) => document.getElementById(input.getAttribute('aria-describedby') ?? '');
+
+async function completeStepOne(user: ReturnType<typeof userEvent.setup>) {
+  await user.type(nameInput(), 'Acme Ltd');
+  await user.type(domainInput(), 'Acme.Example');
+  await settleChecks();
+  await user.click(continueButton());
+}
+
+async function completeStepTwo(user: ReturnType<typeof userEvent.setup>) {
+  await user.type(screen.getByLabelText('Full name'), 'Jane Smith');
+  await user.type(screen.getByLabelText('Work email'), 'Jane Smith');
+  await user.click(continueButton());
+}
+
+async function completeStepThree(user: ReturnType<typeof userEvent.setup>) {
+  await user.type(screen.getByLabelText('Password'), 'Qbcdefg7!');
+  await user.type(screen.getByLabelText('Confirm password'), 'Qbcdefg7!');
+  await user.click(screen.getByRole('checkbox'));
+}
+
+describe('organisation step', () => {
+  it('asks the service once, 350 ms after the last keystroke, and never for one character', async () => {
+    const user = renderWizard();
+    await user.type(nameInput(), 'a');
+    expect(badgeOf(nameInput())).toBe('Invalid');
+    expect(hintOf(nameInput())).toHaveTextContent('Name must be at least two characters.');
+    await user.type(nameInput(), 'b');
+    expect(badgeOf(nameInput())).toBe('Checking…');
+    await act(() => vi.advanceTimersByTimeAsync(340));
+    expect(fetched).toEqual([]);
+    await settleChecks();
+    expect(fetched.map((url) => url.pathname + url.search)).toEqual(['/api/zeruzo/api/v1/orgs/name-availability?n=ab']);
+    expect(badgeOf(nameInput())).toBe('✓ Available');
+  });
+
+  it('locks the registered domain of a known organisation until the name changes', async () => {
+    nameAnswer = async () =>
+      Response.json({ available: false, registered_domain: 'Acme.Example', message: 'Acme has a tenant.' });
+    const user = renderWizard();
+    await user.type(nameInput(), 'Acme');
+    await settleChecks();
+    expect(domainInput()).toHaveValue('acme.example');
+    expect(domainInput()).toBeDisabled();
+    expect(screen.getByText('· auto-filled from registry')).toBeInTheDocument();
+    expect(badgeOf(nameInput())).toBe('✗ Taken');
+    expect(badgeOf(domainInput())).toBe('✗ Taken');
+    expect(hintOf(nameInput())).toHaveTextContent('✗ Acme has a tenant.');
+    expect(continueButton()).toBeDisabled();
+
+    nameAnswer = async () => Response.json({ available: true });
+    await user.type(nameInput(), ' Two');
+    expect(domainInput()).toHaveValue('');
+    expect(domainInput()).toBeEnabled();
+    await user.type(domainInput(), 'acme-two.example');
+    await settleChecks();
+    expect(continueButton()).toBeEnabled();
+  });
+
+  it('fails the name check open', async () => {
+    nameAnswer = async () => new Response('', { status: 503 });
+    const user = renderWizard();
+    await user.type(nameInput(), 'Acme');
+    await settleChecks();
+    expect(badgeOf(nameInput())).toBe('✓ Available');
+  });
+
+  it('ignores the answer of a superseded name check and cancels its request', async () => {
+    const signals: AbortSignal[] = [];
+    const late: ((response: Response) => void)[] = [];
+    nameAnswer = (_, signal) => {
+      signals.push(signal);
+      return new Promise((resolve) => late.push(resolve));
+    };
+    const user = renderWizard();
+    await user.type(nameInput(), 'Acme');
+    await settleChecks();
+    await user.type(nameInput(), 'x');
+    expect(signals[0].aborted).toBe(true);
+    await act(async () => late[0](Response.json({ available: false, registered_domain: 'acme.example' })));
+    expect(badgeOf(nameInput())).toBe('Checking…');
+    expect(domainInput()).toHaveValue('');
+    await settleChecks();
+    await act(async () => late[1](Response.json({ available: true })));
+    expect(badgeOf(nameInput())).toBe('✓ Available');
+  });
+
+  it.each([
+    ['one label', 'acme', async () => Response.json({ available: true }), 'Invalid', 0],
+    ['three labels', 'eu.acme.example', async () => Response.json({ available: true }), '✓ Available', 1],
+    ['a taken domain', 'acme.example', async () => Response.json({ available: false }), '✗ Taken', 1],
+    ['a refused shape', 'acme.example', async () => Response.json({ available: false, reason: 'invalid' }), 'Invalid', 1],
+    ['a known domain, service down', 'Gmail.com', async () => Promise.reject(new TypeError('down')), '✗ Taken', 1],
+    ['an unknown domain, service down', 'acme.example', async () => new Response('', { status: 500 }), '✓ Available', 1],
+  ])('checks %s', async (_, domain, answer, badge, requests) => {
+    domainAnswer = answer;
+    const user = renderWizard();
+    await user.type(domainInput(), domain);
+    await settleChecks();
+    expect(badgeOf(domainInput())).toBe(badge);
+    expect(fetched.filter((url) => url.pathname.endsWith('/domain-availability'))).toHaveLength(requests);
+    if (requests) expect(fetched.at(-1)?.searchParams.get('d')).toBe(domain.toLowerCase());
+  });
+});
+
+describe('administrator step', () => {
+  it('keeps the local part to lower-case mailbox characters and asks for an alternate address when needed', async () => {
+    const user = renderWizard();
+    await completeStepOne(user);
+    await completeStepTwo(user);
+    expect(screen.getByRole('heading', { name: 'Secure your account' })).toBeInTheDocument();
+    await user.click(screen.getByRole('button', { name: '← Back' }));
+
+    expect(screen.getByLabelText('Work email')).toHaveValue('janesmith');
+    expect(screen.getByText('janesmith@acme.example', { selector: '.hint strong' })).toBeInTheDocument();
+    await user.click(screen.getByRole('radio', { name: /^Not active yet/ }));
+    expect(continueButton()).toBeDisabled();
+    await user.type(screen.getByLabelText('Alternate email for verification'), ' jane@home ');
+    expect(continueButton()).toBeDisabled();
+    await user.type(screen.getByLabelText('Alternate email for verification'), '.example');
+    expect(screen.getByLabelText('Alternate email for verification')).toHaveValue('jane@home.example');
+    expect(continueButton()).toBeEnabled();
+  });
+});
+
+describe('secure step', () => {
+  it('lists what is missing until the password passes, matches and consent is given', async () => {
+    const user = renderWizard();
+    await completeStepOne(user);
+    await completeStepTwo(user);
+    const onboard = screen.getByRole('button', { name: 'Onboard organisation' });
+    expect(screen.getByText("• Password doesn't meet every policy rule above.")).toBeInTheDocument();
+
+    await user.type(screen.getByLabelText('Password'), 'Qbcjanesmith7!');
+    expect(screen.getByText(/Does not contain your name/).closest('li')).toHaveClass('is-failing');
+    await user.clear(screen.getByLabelText('Password'));
+    await user.type(screen.getByLabelText('Password'), 'Qbcdefg7!');
+    expect(screen.getByText('Fair')).toBeInTheDocument();
+    expect(screen.queryByText("• Password doesn't meet every policy rule above.")).toBeNull();
+    await user.type(screen.getByLabelText('Confirm password'), 'Qbcdefg7');
+    expect(screen.getByText('✗ Passwords do not match yet.')).toBeInTheDocument();
+    await user.type(screen.getByLabelText('Confirm password'), '!');
+    expect(screen.getByText('✓ Passwords match.')).toBeInTheDocument();
+    expect(screen.getByText('• Tick the consent box to accept the Terms + Privacy.')).toBeInTheDocument();
+    expect(onboard).toBeDisabled();
+    await user.click(screen.getByRole('checkbox'));
+    expect(onboard).toBeEnabled();
+  });
+
+  it.each([
+    ['Terms of Service', 'I have read the Terms', '1. Who we are'],
+    ['Privacy Policy', 'I have read the Policy', '1. Our promise'],
+  ])('opens the %s in a dialog without ticking consent', async (title, confirm, firstSection) => {
+    const user = renderWizard();
+    await completeStepOne(user);
+    await completeStepTwo(user);
+    await user.click(screen.getByRole('button', { name: title }));
+    const dialog = screen.getByRole('dialog', { name: title });
+    expect(within(dialog).getByText('Effective from sign-up. Material changes require renewed consent.')).toBeVisible();
+    expect(within(dialog).getAllByRole('heading', { level: 3 })).toHaveLength(12);
+    expect(within(dialog).getAllByRole('heading', { level: 3 })[0]).toHaveTextContent(firstSection);
+    expect(within(dialog).getAllByRole('heading', { level: 3 })[11]).toHaveTextContent('12. Contact');
+    await user.click(within(dialog).getByRole('button', { name: confirm }));
+    expect(screen.queryByRole('dialog')).toBeNull();
+    expect(screen.getByRole('checkbox')).not.toBeChecked();
+  });
+
+  it.each([
+    [{ error: 'organisation_name_taken' }, 'That organisation is already registered.'],
+    [{ error: 'organisation_domain_taken' }, 'That domain is already registered.'],
+    [{ error: 'password_policy' }, 'Password does not meet policy.'],
+    [{ error: 'alt_email_required' }, 'Please enter an alternate email address.'],
+    [{ error: 'rate_limited' }, 'Could not start onboarding: rate_limited'],
+    [
+      new ServiceError('sealed POST /api/zeruzo/api/v1/signup/request-otp failed', 502),
+      'Could not start onboarding: sealed POST /api/zeruzo/api/v1/signup/request-otp failed',
+    ],
+    [new Error(''), 'Could not start onboarding: request_failed'],
+  ])('maps the code request failure %j', async (failure, message) => {
+    post.mockImplementation(async () => {
+      if (failure instanceof Error) throw failure;
+      return failure;
+    });
+    const user = renderWizard();
+    await completeStepOne(user);
+    await completeStepTwo(user);
+    await completeStepThree(user);
+    await user.click(screen.getByRole('button', { name: 'Onboard organisation' }));
+    expect(await screen.findByRole('alert')).toHaveTextContent(message);
+    expect(screen.getByRole('button', { name: 'Onboard organisation' })).toBeEnabled();
+    expect(screen.getByLabelText('Password')).toHaveValue('Qbcdefg7!');
+  });
+});
+
+describe('verification', () => {
+  const verified = {
+    party_id: 'p-9',
+    tenant_id: 't-9',
+    email: 'janesmith@acme.example',
+    display_name: 'Jane Smith',
+    is_admin: true,
+    handle: 'H'.repeat(32),
+    org_name: 'Acme Ltd',
+    org_domain: 'acme.example',
+    country: 'India',
+  };
+
+  async function reachStepFour(verifyAnswers: unknown[]) {
+    post.mockImplementation(async (path) => {
+      if (path.endsWith('/request-otp')) return { otp_id: 'otp-1', delivery_email: 'janesmith@acme.example' };
+      const answer = verifyAnswers.shift();
+      if (answer instanceof Error) throw answer;
+      return answer;
+    });
+    const user = renderWizard();
+    await completeStepOne(user);
+    await completeStepTwo(user);
+    await completeStepThree(user);
+    await user.click(screen.getByRole('button', { name: 'Onboard organisation' }));
+    await screen.findByRole('heading', { name: 'Verify your mailbox' });
+    return user;
+  }
+
+  it('sends the whole application sealed and verifies the six digits into a session', async () => {
+    const user = await reachStepFour([{ error: 'otp_mismatch' }, verified]);
+    expect(post).toHaveBeenCalledWith('/api/zeruzo/api/v1/signup/request-otp', {
+      organisation_name: 'Acme Ltd',
+      organisation_domain: 'acme.example',
+      admin_email: 'janesmith@acme.example',
+      admin_name: 'Jane Smith',
+      password: 'Qbcdefg7!',
+      country_code: 'India',
+      alt_email: '',
+      mailbox_live: true,
+    });
+    expect(screen.getByText('janesmith@acme.example', { selector: 'strong' })).toBeInTheDocument();
+    expect(screen.getByLabelText('Digit 1 of 6')).toHaveFocus();
+    await user.keyboard('12345');
+    const verify = screen.getByRole('button', { name: 'Verify & onboard' });
+    expect(verify).toBeDisabled();
+    await user.keyboard('6');
+    await user.click(verify);
+    expect(await screen.findByRole('alert')).toHaveTextContent('Incorrect code. Please try again.');
+    expect(readSession()).toBeNull();
+
+    await user.click(screen.getByRole('button', { name: 'Verify & onboard' }));
+    expect(await screen.findByRole('heading', { name: 'Your organisation is live.' })).toBeInTheDocument();
+    expect(post).toHaveBeenLastCalledWith('/api/zeruzo/api/v1/signup/verify-otp', { otp_id: 'otp-1', code: '123456' });
+    expect(readSession()).toEqual({
+      partyId: 'p-9',
+      tenantId: 't-9',
+      email: 'janesmith@acme.example',
+      displayName: 'Jane Smith',
+      isAdmin: true,
+      handle: 'H'.repeat(32),
+      orgName: 'Acme Ltd',
+      orgDomain: 'acme.example',
+      country: 'India',
+    });
+    expect(screen.getAllByRole('link').map((link) => link.textContent)).toEqual(['Go to dashboard →']);
+    expect(screen.queryByRole('list')).toBeNull();
+  });
+
+  it('leads to the checkout when the cart holds products', async () => {
+    useCart.getState().add('zorvmail', 'team', 3);
+    const user = await reachStepFour([verified]);
+    await user.keyboard('654321');
+    await user.click(screen.getByRole('button', { name: 'Verify & onboard' }));
+    expect(await screen.findByRole('link', { name: 'Go to checkout →' })).toHaveAttribute('href', '/checkout');
+  });
+
+  it.each([
+    [{ error: 'otp_expired' }, 'Code expired. Please restart onboarding.'],
+    [{ error: 'too_many_attempts' }, 'Too many attempts. Please restart.'],
+    [{ error: 'weird' }, 'Could not verify code: weird'],
+    [{ party_id: 'p-9' }, 'Could not verify code: verify_failed'],
+    [new ServiceError('empty response'), 'Could not verify code: empty response'],
+  ])('maps the verification failure %j and writes no session', async (failure, message) => {
+    const user = await reachStepFour([failure]);
+    await user.keyboard('111111');
+    await user.click(screen.getByRole('button', { name: 'Verify & onboard' }));
+    expect(await screen.findByRole('alert')).toHaveTextContent(message);
+    expect(readSession()).toBeNull();
+  });
+
+  it('empties the code and its error when going back', async () => {
+    const user = await reachStepFour([{ error: 'otp_mismatch' }]);
+    await user.keyboard('111111');
+    await user.click(screen.getByRole('button', { name: 'Verify & onboard' }));
+    await screen.findByRole('alert');
+    await user.click(screen.getByRole('button', { name: '← Back' }));
+    await user.click(screen.getByRole('button', { name: 'Onboard organisation' }));
+    await screen.findByRole('heading', { name: 'Verify your mailbox' });
+    expect(screen.getByLabelText('Digit 1 of 6')).toHaveValue('');
+    expect(screen.queryByRole('alert')).toBeNull();
+  });
+});
