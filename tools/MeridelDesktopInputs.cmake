@@ -6,11 +6,10 @@
 # deployment profile, the trusted certificate of the portal host), the brotli asset store of the
 # portal build with its perfect-hash lookup, the script hashes and the icon pixels.
 # Without DIST_DEPENDS the portal build must already exist and its files are globbed.
-set(MERIDEL_TOOLS_DIR ${CMAKE_CURRENT_LIST_DIR})
-
 function(meridel_desktop_inputs target)
   cmake_parse_arguments(ARG "" "PROFILE;DIST;CERT" "DIST_DEPENDS;CERT_DEPENDS" ${ARGN})
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target})
+  set(tools_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
   file(MAKE_DIRECTORY ${out})
 
   if(NOT ARG_DIST_DEPENDS)
@@ -32,8 +31,8 @@ function(meridel_desktop_inputs target)
     COMMAND ${CMAKE_COMMAND} -DAPP=${config_dir}/app.json
             -DCAPABILITY=${config_dir}/capabilities/main.json -DPROFILE=${ARG_PROFILE}
             -DCERT=${ARG_CERT} -DOUT=${out}/config_texts.cpp
-            -P ${MERIDEL_TOOLS_DIR}/EmbedConfigTexts.cmake
-    DEPENDS ${MERIDEL_TOOLS_DIR}/EmbedConfigTexts.cmake ${config_dir}/app.json
+            -P ${tools_dir}/EmbedConfigTexts.cmake
+    DEPENDS ${tools_dir}/EmbedConfigTexts.cmake ${config_dir}/app.json
             ${config_dir}/capabilities/main.json ${ARG_PROFILE} ${ARG_CERT} ${ARG_CERT_DEPENDS}
     COMMENT "Embedding the configuration of ${target}"
     VERBATIM)

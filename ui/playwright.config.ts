@@ -1,9 +1,35 @@
 import { execFileSync } from 'node:child_process';
+import { createHash, randomBytes, X509Certificate } from 'node:crypto';
+import { existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
 import { defineConfig } from '@playwright/test';
 
 // One free loopback port per run, shared by the config's evaluations in the worker processes.
 const port = (process.env.MERIDEL_E2E_PORT ??= execFileSync('../scripts/free-port', { encoding: 'utf8' }).trim());
-const baseURL = `http://127.0.0.1:${port}`;
+const baseURL = `https://127.0.0.1:${port}`;
+
+// The local platform serves the portal: a fresh data folder and operator password per run, made
+// once by the first evaluation and handed to the others (and to the tests) through the environment.
+const platformBin = resolve(process.env.MERIDEL_PLATFORM_BIN ?? '../build/ci/platform/meridel-platform');
+if (!existsSync(platformBin)) {
+  throw new Error(`No local platform at ${platformBin}: build it or set MERIDEL_PLATFORM_BIN.`);
+}
+if (!process.env.MERIDEL_E2E_TEMP) {
+  const temp = mkdtempSync(join(tmpdir(), 'meridel-e2e-'));
+  execFileSync(platformBin, ['init', '--data', join(temp, 'data')], { stdio: 'ignore' });
+  const password = `E2e!${randomBytes(12).toString('base64url')}`;
+  writeFileSync(join(temp, 'operator-password'), `${password}\n`, { mode: 0o600 });
+  process.env.MERIDEL_E2E_TEMP = temp;
+  process.env.MERIDEL_OPERATOR_PASSWORD = password;
+  // The tests' own requests (outbox, API checks) trust the platform's certificate and no other.
+  process.env.NODE_EXTRA_CA_CERTS = join(temp, 'data', 'tls', 'cert.pem');
+}
+const temp = process.env.MERIDEL_E2E_TEMP;
+const certificate = new X509Certificate(readFileSync(join(temp, 'data', 'tls', 'cert.pem')));
+const spkiPin = createHash('sha256')
+  .update(certificate.publicKey.export({ type: 'spki', format: 'der' }))
+  .digest('base64');
 
 export default defineConfig({
   testDir: './e2e',
@@ -12,6 +38,7 @@ export default defineConfig({
   workers: 2,
   forbidOnly: !!process.env.CI,
   reporter: [['list']],
+  globalTeardown: './e2e/platformTeardown.ts',
   use: {
     baseURL,
     browserName: 'chromium',
@@ -25,12 +52,22 @@ export default defineConfig({
         '--disable-background-networking',
         '--disable-component-update',
         '--disable-sync',
+        // Chromium trusts exactly the certificate of this run's platform.
+        `--ignore-certificate-errors-spki-list=${spkiPin}`,
       ],
     },
   },
   webServer: {
-    command: `npx vite preview --bypass-lock --host 127.0.0.1 --port ${port} --strictPort`,
-    url: baseURL,
+    command: [
+      platformBin,
+      'serve',
+      '--host 127.0.0.1',
+      `--port ${port}`,
+      `--data ${join(temp, 'data')}`,
+      `--web-root ${resolve('dist')}`,
+      `--operator-password-file ${join(temp, 'operator-password')}`,
+    ].join(' '),
+    port: Number(port),
     reuseExistingServer: false,
   },
 });

@@ -40,7 +40,9 @@ TEST(EnvelopeInterop, OpensEveryRequestThePortalSealed) {
         EXPECT_EQ(opened->kid, c.at("kid").get<std::string>()) << name;
         EXPECT_EQ(parse_request_envelope(*base64url_decode(text))->wrapped_key.size(), 256u) << name;
         EXPECT_EQ(parse_json(to_text(opened->body)), c.at("body")) << name;
-        if (c.at("body") == nlohmann::json::object()) EXPECT_EQ(text.size(), 420u) << name;
+        if (c.at("body") == nlohmann::json::object()) {
+            EXPECT_EQ(text.size(), 420u) << name;
+        }
     }
 }
 

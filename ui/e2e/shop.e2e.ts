@@ -69,7 +69,7 @@ test('search finds an entry by its icon key and writes one history entry per key
   await search.pressSequentially('catHearthly');
   await expect(page).toHaveURL(/\?q=catHearthly$/);
   await expect(page.getByText('1 matching')).toBeVisible();
-  await expect(page.getByRole('link', { name: /^Vuvuva One/ })).toBeVisible();
+  await expect(page.locator('a.product-card-bundle', { hasText: 'Vuvuva One' })).toBeVisible();
 
   await page.goBack();
   expect(searchParam(page, 'q')).toBe('catHearthl');
@@ -144,6 +144,9 @@ test('a single product is added with a plan and seats, and reopens with them', a
   await expect(seats).toHaveCount(0);
   await page.getByRole('button', { name: 'Update cart →' }).click();
   await expect(page.locator('.cart-row')).toContainText('Free');
+  // The free line was stored with the seats chosen before the seat field was hidden.
+  await page.getByLabel('Plan for ZorvHealth').selectOption('team');
+  await expect(page.getByLabel('Seats for ZorvHealth')).toHaveValue('7');
 });
 
 test('plan and seats change in the cart, and a per-seat line switched to free keeps its seats', async ({

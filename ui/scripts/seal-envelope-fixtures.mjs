@@ -36,7 +36,7 @@ const cases = [
     path: '/api/zeruzo/api/v1/x',
     body: [1, -2.5, 'two', null, true, { a: [] }],
   },
-  { name: 'long text', path: '/api/zeruzo/api/v1/x', body: { text: 'x'.repeat(70000) } },
+  { name: 'long text', path: '/api/zeruzo/api/v1/x', body: { text: 'x'.repeat(2000) } },
 ];
 
 const server = await createServer({

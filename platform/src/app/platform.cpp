@@ -54,7 +54,8 @@ Result<int> Platform::bind(const std::string& host, int port) {
                                                                          ? port
                                                                          : -1;
     if (bound <= 0) return fail("bind_failed", "cannot listen on " + host + ":" + std::to_string(port));
-    oidc_->serve_at("https://" + host + ":" + std::to_string(bound));
+    const std::string authority = host.find(':') != std::string::npos ? "[" + host + "]" : host;
+    oidc_->serve_at("https://" + authority + ":" + std::to_string(bound));
     return bound;
 }
 

@@ -29,6 +29,7 @@ public:
     const T* operator->() const { return &value(); }
     T& operator*() & { return value(); }
     const T& operator*() const& { return value(); }
+    T&& operator*() && { return std::move(*this).value(); }
 
     [[nodiscard]] const Failure& failure() const { return std::get<Failure>(state_); }
 

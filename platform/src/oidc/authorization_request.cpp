@@ -64,9 +64,9 @@ std::string redirect_address(const std::string& redirect_uri, const Params& para
 
 std::variant<AuthorizationRequest, AuthorizationRefusal> check_authorization_request(
     const ClientRegistry& clients, const Params& params) {
-    AuthorizationRequest request{param(params, "client_id"),      param(params, "redirect_uri"),
-                                 param(params, "scope"),          param(params, "state"),
-                                 param(params, "nonce"),          param(params, "code_challenge"),
+    AuthorizationRequest request{param(params, "client_id"), param(params, "redirect_uri"),
+                                 param(params, "scope"),     param(params, "state"),
+                                 param(params, "nonce"),     param(params, "code_challenge"),
                                  param(params, "prompt")};
     const auto* client = clients.find(request.client_id);
     if (!client) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <map>
-#include <variant>
 #include <string>
+#include <variant>
 
 #include "core/result.hpp"
 #include "oidc/clients.hpp"

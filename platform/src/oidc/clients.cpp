@@ -5,8 +5,9 @@
 namespace meridel::platform::oidc {
 
 ClientRegistry::ClientRegistry(const std::string& web_origin) : web_origin_(web_origin) {
-    clients_.push_back({"meridel-portal-web",
-                        {web_origin + "/auth/callback", std::string(kDesktopOrigin) + "/auth/callback"}});
+    clients_.push_back(
+        {"meridel-portal-web",
+         {web_origin + "/auth/callback", std::string(kDesktopOrigin) + "/auth/callback"}});
 }
 
 const RegisteredClient* ClientRegistry::find(std::string_view id) const {

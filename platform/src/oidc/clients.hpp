@@ -17,7 +17,7 @@ inline constexpr std::string_view kDesktopOrigin = "meridel://localhost";
 
 /// The clients this provider knows, for the platform's web origin (scheme, host and port).
 class ClientRegistry {
-public:
+  public:
     explicit ClientRegistry(const std::string& web_origin);
 
     /// The client with `id`, or null.
@@ -27,7 +27,7 @@ public:
     /// Page origins whose script may call the token and UserInfo endpoints.
     [[nodiscard]] bool is_allowed_origin(std::string_view origin) const;
 
-private:
+  private:
     std::string web_origin_;
     std::vector<RegisteredClient> clients_;
 };

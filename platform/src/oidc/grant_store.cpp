@@ -7,8 +7,7 @@ namespace meridel::platform::oidc {
 namespace {
 
 void revoke_family(const Connection& connection, const std::string& family_id) {
-    connection
-        .prepare("UPDATE oidc_refresh_tokens SET state = 'revoked' WHERE family_id = ?1")
+    connection.prepare("UPDATE oidc_refresh_tokens SET state = 'revoked' WHERE family_id = ?1")
         .bind(1, family_id)
         .run();
 }
@@ -37,6 +36,10 @@ std::string GrantStore::issue_code(CodeGrant grant) {
     std::string code = random_token();
     grant.family_id = random_id("fam_");
     db_.with([&](const Connection& connection) {
+        // Spent codes are kept only while a replay of them could still arrive.
+        connection.prepare("DELETE FROM oidc_codes WHERE expires_at <= ?1")
+            .bind(1, clock_.now() - kCodeLifetime)
+            .run();
         connection
             .prepare(
                 "INSERT INTO oidc_codes (code_hash, family_id, client_id, redirect_uri, party_id, "
@@ -66,7 +69,7 @@ std::optional<CodeGrant> GrantStore::redeem_code(std::string_view code) {
             "auth_time, expires_at, redeemed FROM oidc_codes WHERE code_hash = ?1");
         row.bind(1, hash);
         if (!row.step()) return std::nullopt;
-        CodeGrant grant{row.text(1), row.text(2), row.text(3), row.text(4),
+        CodeGrant grant{row.text(1), row.text(2), row.text(3),    row.text(4),
                         row.text(5), row.text(6), row.integer(7), row.text(0)};
         if (row.integer(9) != 0) {
             revoke_family(connection, grant.family_id);

@@ -34,7 +34,7 @@ struct RefreshGrant {
 
 /// Authorization codes and refresh tokens in the platform database.
 class GrantStore {
-public:
+  public:
     static constexpr std::int64_t kCodeLifetime = 60;
     static constexpr std::int64_t kRefreshLifetime = 30 * 24 * 3600;
 
@@ -53,7 +53,7 @@ public:
     std::optional<std::pair<RefreshGrant, std::string>> rotate_refresh_token(
         std::string_view token, std::string_view client_id);
 
-private:
+  private:
     Database& db_;
     const Clock& clock_;
 };

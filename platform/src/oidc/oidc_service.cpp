@@ -57,7 +57,8 @@ std::string refusal_address(const AuthorizationRequest& request, const std::stri
 std::string bearer_token(const httplib::Request& req) {
     const auto header = req.get_header_value("Authorization");
     constexpr std::string_view kScheme = "Bearer ";
-    if (header.size() <= kScheme.size() || header.compare(0, kScheme.size(), kScheme) != 0) return {};
+    if (header.size() <= kScheme.size() || header.compare(0, kScheme.size(), kScheme) != 0)
+        return {};
     return header.substr(kScheme.size());
 }
 
@@ -115,8 +116,8 @@ void OidcService::show_sign_in(const httplib::Request& req, httplib::Response& r
     auto checked = check_authorization_request(*clients_, *params);
     if (auto* refusal = std::get_if<AuthorizationRefusal>(&checked)) {
         if (refusal->redirectable) {
-            send_redirect(res, refusal_address(refusal->request, refusal->error,
-                                               refusal->description));
+            send_redirect(res,
+                          refusal_address(refusal->request, refusal->error, refusal->description));
         } else {
             send_page(res, 400, refusal_page(refusal->description));
         }
@@ -135,8 +136,7 @@ void OidcService::submit_sign_in(const httplib::Request& req, httplib::Response&
     const auto id = field("request");
     const auto request = pending_.find(id);
     if (!request) {
-        send_page(res, 400,
-                  refusal_page("This sign-in has expired. Start it again from Meridel."));
+        send_page(res, 400, refusal_page("This sign-in has expired. Start it again from Meridel."));
         return;
     }
     if (!field("cancel").empty()) {

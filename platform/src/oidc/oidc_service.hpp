@@ -20,7 +20,7 @@ namespace meridel::platform::oidc {
 
 /// The OpenID Connect provider of a running platform, under the issuer path of its web origin.
 class OidcService {
-public:
+  public:
     /// Reads the signing key from `key_file`, or makes it there on the first start.
     static Result<std::unique_ptr<OidcService>> start(Database& db, const Clock& clock,
                                                       const std::filesystem::path& key_file);
@@ -34,7 +34,7 @@ public:
 
     [[nodiscard]] const Provider& provider() const { return *provider_; }
 
-private:
+  private:
     OidcService(Database& db, const Clock& clock, SigningKey key);
 
     void show_sign_in(const httplib::Request& req, httplib::Response& res);

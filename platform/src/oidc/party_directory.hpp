@@ -10,7 +10,7 @@ namespace meridel::platform::oidc {
 
 /// The identity service's accounts, as the provider reads them.
 class PartyDirectory {
-public:
+  public:
     /// Longest address and password the sign-in form passes on.
     static constexpr std::size_t kMaxEmail = 320;
     static constexpr std::size_t kMaxPassword = 1024;
@@ -22,7 +22,7 @@ public:
                                                                const std::string& password);
     [[nodiscard]] std::optional<PartyRecord> find(const std::string& party_id);
 
-private:
+  private:
     Database& db_;
 };
 

@@ -14,7 +14,7 @@ namespace meridel::platform::oidc {
 /// Checked authorization requests waiting for the person to sign in, by an unguessable id that the
 /// sign-in form carries. Kept in memory: a restart asks the person to start again.
 class PendingRequests {
-public:
+  public:
     static constexpr std::int64_t kLifetime = 600;
     static constexpr std::size_t kCapacity = 1000;
 
@@ -24,7 +24,7 @@ public:
     [[nodiscard]] std::optional<AuthorizationRequest> find(const std::string& id);
     void remove(const std::string& id);
 
-private:
+  private:
     struct Entry {
         AuthorizationRequest request;
         std::int64_t expires_at;

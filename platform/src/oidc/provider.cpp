@@ -52,9 +52,14 @@ nlohmann::json Provider::discovery() const {
 }
 
 std::string Provider::approve(const AuthorizationRequest& request, const std::string& party_id) {
-    const std::string code = grants_.issue_code({request.client_id, request.redirect_uri, party_id,
-                                                 request.scope, request.nonce,
-                                                 request.code_challenge, clock_.now(), {}});
+    const std::string code = grants_.issue_code({request.client_id,
+                                                 request.redirect_uri,
+                                                 party_id,
+                                                 request.scope,
+                                                 request.nonce,
+                                                 request.code_challenge,
+                                                 clock_.now(),
+                                                 {}});
     Params answer = {{"code", code}};
     if (!request.state.empty()) answer["state"] = request.state;
     return redirect_address(request.redirect_uri, answer);
@@ -77,7 +82,8 @@ EndpointAnswer Provider::exchange_code(const Params& form) {
     const auto grant = grants_.redeem_code(code);
     if (!grant) return oauth_error(400, "invalid_grant", "the code is unknown, used or expired");
     if (grant->client_id != client_id || grant->redirect_uri != param(form, "redirect_uri")) {
-        return oauth_error(400, "invalid_grant", "the code was issued to another client or address");
+        return oauth_error(400, "invalid_grant",
+                           "the code was issued to another client or address");
     }
     if (!pkce_s256_matches(param(form, "code_verifier"), grant->code_challenge)) {
         return oauth_error(400, "invalid_grant", "the code verifier does not match");
@@ -123,14 +129,10 @@ EndpointAnswer Provider::issue_tokens(const RefreshGrant& grant, const std::stri
                       {"auth_time", grant.auth_time}});
     if (!nonce.empty()) id_claims["nonce"] = nonce;
 
-    const nlohmann::json access_claims = {{"iss", issuer_},
-                                          {"sub", party->id},
-                                          {"aud", issuer_},
-                                          {"client_id", grant.client_id},
-                                          {"scope", grant.scope},
-                                          {"iat", now},
-                                          {"exp", expires},
-                                          {"jti", random_id("at_")}};
+    const nlohmann::json access_claims = {{"iss", issuer_},       {"sub", party->id},
+                                          {"aud", issuer_},       {"client_id", grant.client_id},
+                                          {"scope", grant.scope}, {"iat", now},
+                                          {"exp", expires},       {"jti", random_id("at_")}};
     nlohmann::json body = {{"access_token", key_.sign(access_claims, kAccessTokenType)},
                            {"token_type", "Bearer"},
                            {"expires_in", kAccessTokenLifetime},

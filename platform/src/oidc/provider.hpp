@@ -1,7 +1,6 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <string_view>
 
@@ -26,7 +25,7 @@ struct EndpointAnswer {
 
 /// The OpenID Connect provider's protocol, apart from HTTP.
 class Provider {
-public:
+  public:
     static constexpr std::int64_t kAccessTokenLifetime = 900;
 
     Provider(std::string issuer, const ClientRegistry& clients, const SigningKey& key,
@@ -48,7 +47,7 @@ public:
     /// The UserInfo endpoint for the bearer token of the request.
     EndpointAnswer userinfo(std::string_view access_token);
 
-private:
+  private:
     EndpointAnswer exchange_code(const Params& form);
     EndpointAnswer refresh(const Params& form);
     EndpointAnswer issue_tokens(const RefreshGrant& grant, const std::string& nonce,

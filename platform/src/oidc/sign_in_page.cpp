@@ -8,12 +8,23 @@ std::string escape(const std::string& text) {
     out.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -50,10 +61,14 @@ std::string sign_in_page(const std::string& request_id, const std::string& email
     std::string body =
         "<h1>Sign in with ZeruZO</h1><p>Use your Meridel organisation account.</p>"
         "<form method=\"post\" action=\"authorize\">"
-        "<input type=\"hidden\" name=\"request\" value=\"" + escape(request_id) + "\">"
+        "<input type=\"hidden\" name=\"request\" value=\"" +
+        escape(request_id) +
+        "\">"
         "<label for=\"email\">Work email</label>"
         "<input id=\"email\" name=\"email\" type=\"email\" autocomplete=\"username\" required "
-        "autofocus value=\"" + escape(email) + "\">"
+        "autofocus value=\"" +
+        escape(email) +
+        "\">"
         "<label for=\"password\">Password</label>"
         "<input id=\"password\" name=\"password\" type=\"password\" "
         "autocomplete=\"current-password\" required>";

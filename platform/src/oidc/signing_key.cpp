@@ -96,8 +96,8 @@ std::string SigningKey::sign(const nlohmann::json& claims, std::string_view type
     MdCtxPtr ctx(EVP_MD_CTX_new());
     std::size_t size = 0;
     EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha256(), nullptr, key_.get());
-    EVP_DigestSign(ctx.get(), nullptr, &size,
-                   reinterpret_cast<const unsigned char*>(input.data()), input.size());
+    EVP_DigestSign(ctx.get(), nullptr, &size, reinterpret_cast<const unsigned char*>(input.data()),
+                   input.size());
     Bytes signature(size);
     EVP_DigestSign(ctx.get(), signature.data(), &size,
                    reinterpret_cast<const unsigned char*>(input.data()), input.size());
@@ -123,8 +123,7 @@ Result<nlohmann::json> SigningKey::verify(std::string_view token, std::string_vi
     MdCtxPtr ctx(EVP_MD_CTX_new());
     if (EVP_DigestVerifyInit(ctx.get(), nullptr, EVP_sha256(), nullptr, key_.get()) != 1 ||
         EVP_DigestVerify(ctx.get(), signature->data(), signature->size(),
-                         reinterpret_cast<const unsigned char*>(input.data()),
-                         input.size()) != 1) {
+                         reinterpret_cast<const unsigned char*>(input.data()), input.size()) != 1) {
         return fail("invalid_token");
     }
     auto claims = nlohmann::json::parse(to_text(*claims_bytes), nullptr, false);

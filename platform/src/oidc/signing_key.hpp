@@ -1,8 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -13,7 +12,7 @@ namespace meridel::platform::oidc {
 
 /// The provider's RS256 key: signs ID and access tokens, published as the JSON Web Key Set.
 class SigningKey {
-public:
+  public:
     /// Reads `file`, or makes a new RSA-2048 key there (owner-only) when it does not exist yet.
     static Result<SigningKey> load_or_create(const std::filesystem::path& file);
     static Result<SigningKey> from_private_pem(const std::string& pem);
@@ -26,9 +25,10 @@ public:
     /// A compact JWS (RS256) of `claims` with the header's "typ" set to `type`.
     [[nodiscard]] std::string sign(const nlohmann::json& claims, std::string_view type) const;
     /// The claims of a token this key signed with the header type `type`; nothing else.
-    [[nodiscard]] Result<nlohmann::json> verify(std::string_view token, std::string_view type) const;
+    [[nodiscard]] Result<nlohmann::json> verify(std::string_view token,
+                                                std::string_view type) const;
 
-private:
+  private:
     explicit SigningKey(RsaKey key);
     RsaKey key_;
     std::string kid_;

@@ -67,6 +67,12 @@ std::pair<std::string, std::vector<std::uint8_t>> seal_request(const RsaKey& key
 
 namespace {
 
+/// The caller's headers replace the client's own of the same name.
+void lay_over(httplib::Headers& headers, const httplib::Headers& extra) {
+    for (const auto& [name, value] : extra) headers.erase(name);
+    headers.insert(extra.begin(), extra.end());
+}
+
 /// The public key the portal would fetch, read from the data folder.
 RsaKey published_key(const DataFolder& data) {
     return *RsaKey::from_public_jwk(*parse_json(*read_file(data.envelope_jwk())));
@@ -106,7 +112,7 @@ Answer PortalClient::sealed_post(const std::string& path, const nlohmann::json& 
     httplib::Headers headers{{"Accept", "application/meridel-sealed; v=1"},
                              {"X-Meridel-Kid", std::string(kEnvelopeKeyId)}};
     if (!cookie_.empty()) headers.emplace("Cookie", cookie_);
-    headers.insert(extra.begin(), extra.end());
+    lay_over(headers, extra);
     const char* type = "application/meridel-sealed; v=1";
     auto result = method == "DELETE" ? client_.Delete(path.c_str(), headers, text, type)
                                      : client_.Post(path.c_str(), headers, text, type);
@@ -119,7 +125,7 @@ Answer PortalClient::sealed_get(const std::string& path, const httplib::Headers&
                              {"X-Meridel-Kid", std::string(kEnvelopeKeyId)},
                              {"X-Meridel-EncKey", base64url_encode(*public_key_.oaep_encrypt(key))}};
     if (!cookie_.empty()) headers.emplace("Cookie", cookie_);
-    headers.insert(extra.begin(), extra.end());
+    lay_over(headers, extra);
     return finish(client_.Get(path.c_str(), headers), key);
 }
 
@@ -141,11 +147,11 @@ Answer PortalClient::options(const std::string& path, const httplib::Headers& he
 }
 
 std::string PortalClient::latest_code(const std::string& address) {
-    const auto answer = get("/__local/outbox?to=" + httplib::detail::encode_url(address));
+    const auto answer = get("/__local/outbox?to=" + std::regex_replace(address, std::regex("@"), "%40"));
     const auto& messages = answer.json.at("messages");
     if (messages.empty()) return {};
     std::smatch match;
-    const std::string body = messages.back().at("body").get<std::string>();
+    const std::string body = messages.back().at("body");
     return std::regex_search(body, match, std::regex(R"(\b(\d{6})\b)")) ? match[1].str() : "";
 }
 

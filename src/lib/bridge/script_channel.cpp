@@ -29,7 +29,7 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
                                      : Result<nlohmann::ordered_json>(Failure{message.error()});
     const std::string reply_text = invoke_reply(answer);
     const GObjectPtr<JSCValue> reply_value(
-        jsc_value_new_from_json(jsc_value_get_context(value), reply_text.c_str()));
+        jsc_value_new_string(jsc_value_get_context(value), reply_text.c_str()));
     webkit_script_message_reply_return_value(reply, reply_value.get());
     return TRUE;
 }

@@ -21,12 +21,13 @@ void answer(WebKitURISchemeRequest* request, AssetResponse response) {
     const auto reply = adopt(webkit_uri_scheme_response_new(stream.get(), size));
     webkit_uri_scheme_response_set_status(reply.get(), 200, "OK");
     webkit_uri_scheme_response_set_content_type(reply.get(), response.asset.content_type.c_str());
+    SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    soup_message_headers_append(headers, "Content-Type", response.asset.content_type.c_str());
     if (response.security_policy) {
-        SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
         soup_message_headers_append(headers, "Content-Security-Policy",
                                     response.security_policy->c_str());
-        webkit_uri_scheme_response_set_http_headers(reply.get(), headers);
     }
+    webkit_uri_scheme_response_set_http_headers(reply.get(), headers);
     webkit_uri_scheme_request_finish_with_response(request, reply.get());
 }
 

@@ -37,6 +37,14 @@ export function AppRoutes() {
           </Suspense>
         }
       />
+      <Route
+        path="/auth/callback"
+        element={
+          <Suspense fallback={<PageLoading />}>
+            <SsoCallbackPage />
+          </Suspense>
+        }
+      />
       <Route element={<SiteLayout />}>
         <Route path="/" element={<HomePage />} />
         <Route path="/signup" element={<SignUpWizard />} />
@@ -50,14 +58,6 @@ export function AppRoutes() {
         <Route path="/downloads" element={<DownloadPage />} />
         <Route path="*" element={<Navigate to="/" replace />} />
       </Route>
-      <Route
-        path="/auth/callback"
-        element={
-          <Suspense fallback={<PageLoading />}>
-            <SsoCallbackPage />
-          </Suspense>
-        }
-      />
     </Routes>
   );
 }

@@ -28,7 +28,7 @@ export default function CartPage() {
             <h1 className="cart-title">
               {lines.length} {lines.length === 1 ? 'product' : 'products'} ready to activate
             </h1>
-            <p className="muted">
+            <p className="cart-muted">
               Adjust seats and plan tiers below. Activation completes within minutes of payment.
             </p>
           </div>

@@ -35,6 +35,7 @@ export default function PricingPage() {
       </section>
       <section className="section-tight">
         <div className="container">
+          <h2 className="sr-only">Plans</h2>
           <div className="plan-grid">
             {plans.map((plan) => (
               <article key={plan.planId} className={`plan${plan.featured ? ' featured' : ''}`}>
@@ -54,7 +55,7 @@ export default function PricingPage() {
             {pricingFaq.map(({ question, answer }) => (
               <article key={question} className="card">
                 <h3 className="plan-faq-q">{question}</h3>
-                <p className="muted">{answer}</p>
+                <p className="plan-faq-a">{answer}</p>
               </article>
             ))}
           </div>

@@ -17,7 +17,7 @@ export interface CycleAmounts {
   amountDue: number;
 }
 
-export const ANNUAL_DISCOUNT_PERCENT = 15;
+const ANNUAL_DISCOUNT_PERCENT = 15;
 
 /** The line's monthly amount in whole dollars, or undefined when sales set the price. */
 export function lineMonthlyAmount(line: CartLine): number | undefined {

@@ -26,7 +26,7 @@ export function BundleBuyPanel({ bundle, memberCount, colour, choice }: BundleBu
         {dollars(price)}
         <small>/{unit}/mo</small>
       </p>
-      <p className="muted">All {memberCount} products included. Cancel any time.</p>
+      <p className="product-muted">All {memberCount} products included. Cancel any time.</p>
       <div className="field">
         <label className="label" htmlFor={seatsId}>
           {countLabel}

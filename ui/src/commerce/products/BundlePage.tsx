@@ -46,7 +46,7 @@ export function BundlePage({ bundle, basePath, choice }: BundlePageProps) {
             <p className="product-lead">
               A family of {n} products. One subscription. One activation at {launchAddress(bundle.launchUrl)}.
             </p>
-            <p className="muted product-one-liner">{content?.oneLiner ?? bundle.tagline}</p>
+            <p className="product-one-liner">{content?.oneLiner ?? bundle.tagline}</p>
             <ul className="product-pills" aria-label="Trust">
               {pills.map((pill) => (
                 <li key={pill} className="product-pill">
@@ -65,7 +65,7 @@ export function BundlePage({ bundle, basePath, choice }: BundlePageProps) {
                 <article key={kpi.label} className="card product-kpi">
                   <span className="product-kpi-metric">{kpi.metric}</span>
                   <span className="product-kpi-label">{kpi.label}</span>
-                  <p className="muted">{kpi.detail}</p>
+                  <p className="product-muted">{kpi.detail}</p>
                 </article>
               ))}
             </div>

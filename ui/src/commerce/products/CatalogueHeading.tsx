@@ -11,7 +11,7 @@ export function CatalogueHeading({ bundles, singles, coreServices, embedded }: C
       <header className="catalog-head compact">
         <span className="kicker">Catalogue</span>
         <h2>Add another product</h2>
-        <p className="muted">
+        <p className="product-muted">
           {bundles} bundles · {singles} vertical solutions · Platform Core included
         </p>
       </header>

@@ -20,7 +20,7 @@ export function PersonaFeatureCards({
       <div className="product-persona-bar">
         <div className="product-persona-bar-text">
           <h2 id="personas-title">Features by persona</h2>
-          <p className="muted">What does it do for me?</p>
+          <p className="product-muted">What does it do for me?</p>
         </div>
         <div className="product-persona-buttons" role="group" aria-labelledby="personas-title">
           {personas.map((entry) => (
@@ -47,10 +47,10 @@ export function PersonaFeatureCards({
                 <h3 className="product-member-name">
                   {member.displayName}
                   {hasCuratedFeatures(member.productId) ? (
-                    <span className="badge badge-gold">Curated</span>
+                    <span className="badge product-curated">Curated</span>
                   ) : null}
                 </h3>
-                <p className="muted">{member.tagline}</p>
+                <p className="product-muted">{member.tagline}</p>
               </div>
             </header>
             <ul className="product-member-features">

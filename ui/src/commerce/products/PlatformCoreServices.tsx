@@ -29,7 +29,7 @@ export function PlatformCoreServices({ core, search }: PlatformCoreServicesProps
         <h2 className="catalog-section-title" id="core-services-title">
           {core.name} services <span className="catalog-section-count">· {services.length}</span>
         </h2>
-        <p className="muted">
+        <p className="product-muted">
           Every bundle and every product runs on these services. They come with any subscription, so there is
           nothing to add to the cart.
         </p>

@@ -4,7 +4,7 @@ export function ProductNotFound({ productId, basePath }: { productId: string; ba
   return (
     <div className="card product-missing">
       <h1>Product not found</h1>
-      <p className="muted">
+      <p className="product-muted">
         The product <code>{productId}</code> isn&apos;t in the catalogue.
       </p>
       <Link className="btn btn-outline" to={basePath}>

@@ -19,7 +19,7 @@ export default function ProductsBrowser({
   embedded = false,
 }: ProductsBrowserProps) {
   const catalogue = useCatalogue();
-  const { filters, update } = useCatalogueFilters();
+  const { filters, update, ownWrite } = useCatalogueFilters();
 
   const matching = matchingEntries(catalogue, filters);
   const sections = splitBySection(matching);
@@ -38,6 +38,7 @@ export default function ProductsBrowser({
         />
         <CatalogueSearch
           value={filters.q ?? ''}
+          fromHistory={!ownWrite}
           matchingCount={matching.length}
           compact={embedded}
           onType={(q) => update({ q })}

@@ -25,7 +25,7 @@ export function SingleProductPage({ product, basePath, choice }: SingleProductPa
                 <span className="chip product-suite-chip">{product.suite}</span>
                 <h1 className="product-title">{product.displayName}</h1>
                 <p className="product-lead">{product.tagline}</p>
-                <p className="muted">{product.description}</p>
+                <p className="product-muted">{product.description}</p>
               </div>
             </header>
             <section className="product-block" aria-labelledby="product-gets">

@@ -1,4 +1,3 @@
-import { useState } from 'react';
 import { NavigationType, useLocation, useNavigationType, useSearchParams } from 'react-router';
 import { filtersToParams, readFilters, type CatalogueFilters } from './catalogueFilters';
 
@@ -6,34 +5,22 @@ import { filtersToParams, readFilters, type CatalogueFilters } from './catalogue
 const OWN_WRITE = 'catalogue-filters';
 
 /**
- * The browser's filters, kept in the query string with one history entry per change.
- *
- * The router applies address changes as transitions, so a search field fed from the address would
- * drop keystrokes typed faster than it re-renders. The search text therefore lives in the page and
- * is written to the address on every keystroke; it is read back from the address on any other
- * move (back, forward, a link to the browser), where the address is the newer truth.
+ * The browser's filters as the query string holds them, and a writer that adds one history entry
+ * per change. `ownWrite` tells whether the current entry came from that writer, as opposed to back,
+ * forward or a link, after which fields the user types in must take their text from the address.
  */
 export function useCatalogueFilters() {
   const [params, setParams] = useSearchParams();
   const location = useLocation();
   const navigationType = useNavigationType();
-  const fromAddress = readFilters(params);
-  const [search, setSearch] = useState({ key: location.key, q: fromAddress.q });
-
+  const filters = readFilters(params);
   const ownWrite = navigationType === NavigationType.Push && location.state === OWN_WRITE;
-  let q = search.q;
-  if (search.key !== location.key && !ownWrite) {
-    q = fromAddress.q;
-    setSearch({ key: location.key, q });
-  }
-  const filters: CatalogueFilters = { ...fromAddress, q };
 
   const update = (change: Partial<CatalogueFilters>) => {
-    const next = { ...filters, ...change };
-    if (filtersToParams(next).toString() === filtersToParams(filters).toString()) return;
-    if (next.q !== q) setSearch({ key: location.key, q: next.q });
-    setParams(filtersToParams(next), { state: OWN_WRITE });
+    const next = filtersToParams({ ...filters, ...change });
+    // A keystroke always changes the text; the address may still lag behind the previous one.
+    if ('q' in change || next.toString() !== params.toString()) setParams(next, { state: OWN_WRITE });
   };
 
-  return { filters, update };
+  return { filters, update, ownWrite };
 }

@@ -6,6 +6,8 @@ import { sealedPost } from '../../services/api/sealedClient';
 import { ServiceError } from '../../services/api/serviceError';
 import { readAdminSession } from '../../services/stores/adminSession';
 import { readSession } from '../../services/stores/session';
+import * as oidcSession from '../sso/oidcSession';
+import * as singleSignOn from '../sso/singleSignOn';
 import SignInPage from './SignInPage';
 
 vi.mock('../../services/api/sealedClient', () => ({ sealedPost: vi.fn() }));
@@ -146,10 +148,19 @@ describe('SignInPage', () => {
     expect(button).toBeDisabled();
   });
 
-  it('offers single sign-on only as a disabled button that signs nobody in', async () => {
-    renderPage();
+  it.each([
+    ["the failure's message", new Error('Failed to fetch'), 'Failed to fetch'],
+    ['"OIDC failed" for a failure without one', new Error(''), 'OIDC failed'],
+  ])('starts single sign-on for the dashboard and shows %s when it cannot', async (_, failure, shown) => {
+    const wire = vi.spyOn(oidcSession, 'wireOidcSession').mockImplementation(() => {});
+    const start = vi.spyOn(singleSignOn, 'startSingleSignOn').mockRejectedValue(failure);
+    const { user } = renderPage();
     const sso = screen.getByRole('button', { name: '🔐 Sign in with ZeruZO' });
-    expect(sso).toBeDisabled();
-    expect(sso).toHaveAttribute('title');
+    await user.click(sso);
+    expect(await screen.findByRole('alert')).toHaveTextContent(shown);
+    expect(wire).toHaveBeenCalledBefore(start);
+    expect(start).toHaveBeenCalledWith('/dashboard');
+    expect(sso).toBeEnabled();
+    expect(readSession()).toBeNull();
   });
 });

@@ -57,7 +57,7 @@ export default function SignInPage() {
       <p className="muted auth-lede">
         Use your administrator credentials. Members of your organisation sign in at their product domain.
       </p>
-      <SingleSignOnButton />
+      <SingleSignOnButton onFailure={setError} />
       <div className="auth-divider">or use legacy form</div>
       <form className="col auth-form" onSubmit={(event) => void submit(event)}>
         <div className="field">

@@ -1,12 +1,31 @@
-/** The platform's single sign-on; it stays unavailable until this build carries the sign-on client. */
-export function SingleSignOnButton() {
+import { useState } from 'react';
+
+const RETURN_PATH = '/dashboard';
+
+interface SingleSignOnButtonProps {
+  /** Shows why the redirect sign-in could not start. */
+  onFailure: (message: string) => void;
+}
+
+/** Leaves for the platform's single sign-on; the client is loaded only when someone asks for it. */
+export function SingleSignOnButton({ onFailure }: SingleSignOnButtonProps) {
+  const [starting, setStarting] = useState(false);
+
+  const start = async () => {
+    setStarting(true);
+    try {
+      const { wireOidcSession } = await import('../sso/oidcSession');
+      const { startSingleSignOn } = await import('../sso/singleSignOn');
+      wireOidcSession();
+      await startSingleSignOn(RETURN_PATH);
+    } catch (failure) {
+      onFailure((failure instanceof Error && failure.message) || 'OIDC failed');
+      setStarting(false);
+    }
+  };
+
   return (
-    <button
-      type="button"
-      className="auth-sso"
-      disabled
-      title="Single sign-on is not available in this build yet."
-    >
+    <button type="button" className="auth-sso" disabled={starting} onClick={() => void start()}>
       🔐 Sign in with ZeruZO
     </button>
   );

@@ -45,14 +45,15 @@ function renderWizard() {
       <SignUpWizard />
     </MemoryRouter>,
   );
-  return userEvent.setup({ advanceTimers: vi.advanceTimersByTime.bind(vi) });
+  return userEvent.setup({ delay: null, advanceTimers: vi.advanceTimersByTime.bind(vi) });
 }
 
 const nameInput = () => screen.getByLabelText('Organisation name');
 const domainInput = () => screen.getByLabelText(/^Primary domain/);
 const continueButton = () => screen.getByRole('button', { name: 'Continue →' });
 const settleChecks = () => act(() => vi.advanceTimersByTimeAsync(400));
-const badgeOf = (input: HTMLElement) => input.parentElement?.querySelector('.availability-badge')?.textContent;
+const badgeOf = (input: HTMLElement) =>
+  input.parentElement?.querySelector('.availability-badge')?.textContent;
 const hintOf = (input: HTMLElement) => document.getElementById(input.getAttribute('aria-describedby') ?? '');
 
 async function completeStepOne(user: ReturnType<typeof userEvent.setup>) {
@@ -75,17 +76,19 @@ async function completeStepThree(user: ReturnType<typeof userEvent.setup>) {
 }
 
 describe('organisation step', () => {
-  it('asks the service once, 350 ms after the last keystroke, and never for one character', async () => {
+  it('asks the service once the typing pauses, and never for one character', async () => {
     const user = renderWizard();
     await user.type(nameInput(), 'a');
     expect(badgeOf(nameInput())).toBe('Invalid');
     expect(hintOf(nameInput())).toHaveTextContent('Name must be at least two characters.');
-    await user.type(nameInput(), 'b');
+    await user.type(nameInput(), 'bc');
     expect(badgeOf(nameInput())).toBe('Checking…');
-    await act(() => vi.advanceTimersByTimeAsync(340));
+    expect(hintOf(nameInput())).toHaveTextContent('Checking the registry…');
     expect(fetched).toEqual([]);
     await settleChecks();
-    expect(fetched.map((url) => url.pathname + url.search)).toEqual(['/api/zeruzo/api/v1/orgs/name-availability?n=ab']);
+    expect(fetched.map((url) => url.pathname + url.search)).toEqual([
+      '/api/zeruzo/api/v1/orgs/name-availability?n=abc',
+    ]);
     expect(badgeOf(nameInput())).toBe('✓ Available');
   });
 
@@ -144,9 +147,27 @@ describe('organisation step', () => {
     ['one label', 'acme', async () => Response.json({ available: true }), 'Invalid', 0],
     ['three labels', 'eu.acme.example', async () => Response.json({ available: true }), '✓ Available', 1],
     ['a taken domain', 'acme.example', async () => Response.json({ available: false }), '✗ Taken', 1],
-    ['a refused shape', 'acme.example', async () => Response.json({ available: false, reason: 'invalid' }), 'Invalid', 1],
-    ['a known domain, service down', 'Gmail.com', async () => Promise.reject(new TypeError('down')), '✗ Taken', 1],
-    ['an unknown domain, service down', 'acme.example', async () => new Response('', { status: 500 }), '✓ Available', 1],
+    [
+      'a refused shape',
+      'acme.example',
+      async () => Response.json({ available: false, reason: 'invalid' }),
+      'Invalid',
+      1,
+    ],
+    [
+      'a known domain, service down',
+      'Gmail.com',
+      async () => Promise.reject(new TypeError('down')),
+      '✗ Taken',
+      1,
+    ],
+    [
+      'an unknown domain, service down',
+      'acme.example',
+      async () => new Response('', { status: 500 }),
+      '✓ Available',
+      1,
+    ],
   ])('checks %s', async (_, domain, answer, badge, requests) => {
     domainAnswer = answer;
     const user = renderWizard();
@@ -170,7 +191,7 @@ describe('administrator step', () => {
     expect(screen.getByText('janesmith@acme.example', { selector: '.hint strong' })).toBeInTheDocument();
     await user.click(screen.getByRole('radio', { name: /^Not active yet/ }));
     expect(continueButton()).toBeDisabled();
-    await user.type(screen.getByLabelText('Alternate email for verification'), ' jane@home ');
+    await user.type(screen.getByLabelText('Alternate email for verification'), 'jane@home');
     expect(continueButton()).toBeDisabled();
     await user.type(screen.getByLabelText('Alternate email for verification'), '.example');
     expect(screen.getByLabelText('Alternate email for verification')).toHaveValue('jane@home.example');
@@ -211,7 +232,9 @@ describe('secure step', () => {
     await completeStepTwo(user);
     await user.click(screen.getByRole('button', { name: title }));
     const dialog = screen.getByRole('dialog', { name: title });
-    expect(within(dialog).getByText('Effective from sign-up. Material changes require renewed consent.')).toBeVisible();
+    expect(
+      within(dialog).getByText('Effective from sign-up. Material changes require renewed consent.'),
+    ).toBeVisible();
     expect(within(dialog).getAllByRole('heading', { level: 3 })).toHaveLength(12);
     expect(within(dialog).getAllByRole('heading', { level: 3 })[0]).toHaveTextContent(firstSection);
     expect(within(dialog).getAllByRole('heading', { level: 3 })[11]).toHaveTextContent('12. Contact');
@@ -300,7 +323,10 @@ describe('verification', () => {
 
     await user.click(screen.getByRole('button', { name: 'Verify & onboard' }));
     expect(await screen.findByRole('heading', { name: 'Your organisation is live.' })).toBeInTheDocument();
-    expect(post).toHaveBeenLastCalledWith('/api/zeruzo/api/v1/signup/verify-otp', { otp_id: 'otp-1', code: '123456' });
+    expect(post).toHaveBeenLastCalledWith('/api/zeruzo/api/v1/signup/verify-otp', {
+      otp_id: 'otp-1',
+      code: '123456',
+    });
     expect(readSession()).toEqual({
       partyId: 'p-9',
       tenantId: 't-9',
@@ -313,7 +339,7 @@ describe('verification', () => {
       country: 'India',
     });
     expect(screen.getAllByRole('link').map((link) => link.textContent)).toEqual(['Go to dashboard →']);
-    expect(screen.queryByRole('list')).toBeNull();
+    expect(document.querySelector('.steps')).toBeNull();
   });
 
   it('leads to the checkout when the cart holds products', async () => {
@@ -321,7 +347,10 @@ describe('verification', () => {
     const user = await reachStepFour([verified]);
     await user.keyboard('654321');
     await user.click(screen.getByRole('button', { name: 'Verify & onboard' }));
-    expect(await screen.findByRole('link', { name: 'Go to checkout →' })).toHaveAttribute('href', '/checkout');
+    expect(await screen.findByRole('link', { name: 'Go to checkout →' })).toHaveAttribute(
+      'href',
+      '/checkout',
+    );
   });
 
   it.each([

@@ -1,4 +1,5 @@
 import { deployment } from '../../app/deployment';
+import { ServiceError } from './serviceError';
 
 /** The key id used when the service's key comes without one, and the built-in fallback key's id. */
 export const DEFAULT_KEY_ID = 'fpagpg-mgkkxf-0451-65';
@@ -25,7 +26,8 @@ async function fetchServiceKey(): Promise<{ key: CryptoKey; kid: string }> {
 
 async function importFallbackKey(): Promise<{ key: CryptoKey; kid: string }> {
   const jwk = deployment.fallbackEncryptionKey as (JsonWebKey & { kid?: string }) | null;
-  if (!jwk) throw new Error('the encryption key could not be fetched and no fallback key is configured');
+  // Without a built-in key the service's own key was the only one: its failure is the service's.
+  if (!jwk) throw new ServiceError('encryption key unavailable');
   return {
     key: await crypto.subtle.importKey('jwk', jwk, RSA_OAEP, false, ['encrypt']),
     kid: jwk.kid ?? DEFAULT_KEY_ID,

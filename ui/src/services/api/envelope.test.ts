@@ -16,6 +16,11 @@ describe('base64url text', () => {
     }
   });
 
+  it('round-trips a text longer than one encoding chunk', () => {
+    const large = Uint8Array.from({ length: 40_003 }, (_, index) => (index * 7) % 256);
+    expect(base64UrlDecode(base64UrlEncode(large))).toEqual(large);
+  });
+
   it.each([
     ['', []],
     ['-_8', [0xfb, 0xff]],

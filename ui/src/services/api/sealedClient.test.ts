@@ -113,6 +113,18 @@ describe('sealedPost', () => {
     }
   });
 
+  it('fails as the service when neither its key nor a built-in one is there, and sends nothing', async () => {
+    keyAnswer = () => new Response('', { status: 503 });
+    const saved = settings.fallbackEncryptionKey;
+    settings.fallbackEncryptionKey = null;
+    const module = await client();
+    const failure = await module.sealedPost('/x', {}).catch((error: unknown) => error);
+    settings.fallbackEncryptionKey = saved;
+    expect(failure).toBeInstanceOf(module.ServiceError);
+    expect(failure).toMatchObject({ message: 'encryption key unavailable', status: undefined });
+    expect(serviceCalls()).toEqual([]);
+  });
+
   it('lets the caller change method and credentials and override a header of its own', async () => {
     const { sealedPost } = await client();
     await sealedPost(

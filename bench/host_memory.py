@@ -1,0 +1,55 @@
+"""PSS of the host and of every process it started (the WebKit web and network processes),
+read from /proc/PID/smaps_rollup once the home page is up and the processes have settled."""
+
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "desktop"))
+from desktop_session import DesktopSession  # noqa: E402
+
+SETTLE_SECONDS = 10
+
+
+def pss_kib(pid):
+    with open(f"/proc/{pid}/smaps_rollup") as rollup:
+        for line in rollup:
+            if line.startswith("Pss:"):
+                return int(line.split()[1])
+    return 0
+
+
+def descendants(pid):
+    children = []
+    for task in os.listdir(f"/proc/{pid}/task"):
+        with open(f"/proc/{pid}/task/{task}/children") as listed:
+            children += [int(child) for child in listed.read().split()]
+    return [grand for child in children for grand in [child, *descendants(child)]]
+
+
+def name(pid):
+    with open(f"/proc/{pid}/comm") as comm:
+        return comm.read().strip()
+
+
+def main():
+    with DesktopSession():
+        host = subprocess.Popen([sys.argv[1]], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            time.sleep(SETTLE_SECONDS)
+            host_kib = pss_kib(host.pid)
+            print(f"meridel-desktop (pid {host.pid}): {host_kib / 1024:.1f} MiB PSS")
+            total = host_kib
+            for child in descendants(host.pid):
+                kib = pss_kib(child)
+                total += kib
+                print(f"  {name(child)} (pid {child}): {kib / 1024:.1f} MiB PSS")
+            print(f"total at rest on the home page: {total / 1024:.1f} MiB PSS")
+        finally:
+            host.terminate()
+            host.wait(timeout=10)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,58 @@
+"""The desktop a host test needs, started and stopped by the test itself: Xvfb on a free display,
+a fresh HOME, and gnome-keyring's Secret Service unlocked in the private D-Bus session the test
+runs in (the caller wraps the test in dbus-run-session)."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+
+
+class DesktopSession:
+    def __enter__(self):
+        if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+            raise RuntimeError("run this under dbus-run-session: it needs a private session bus")
+        self.home = tempfile.mkdtemp(prefix="meridel-desktop-home-")
+        os.environ["HOME"] = self.home
+        for name, sub in (("XDG_DATA_HOME", ".local/share"), ("XDG_CACHE_HOME", ".cache"),
+                          ("XDG_CONFIG_HOME", ".config")):
+            os.environ[name] = os.path.join(self.home, sub)
+            os.makedirs(os.environ[name], exist_ok=True)
+        os.environ.pop("WAYLAND_DISPLAY", None)
+        self._start_xvfb()
+        self._unlock_keyring()
+        return self
+
+    def _start_xvfb(self):
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as displayfd:
+            number = displayfd.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        os.environ["DISPLAY"] = ":" + number
+
+    def _unlock_keyring(self):
+        # A non-empty password on stdin: an empty one makes the daemon wait for a prompt.
+        started = subprocess.run(
+            ["gnome-keyring-daemon", "--unlock", "--components=secrets"],
+            input=b"meridel-test-keyring\n", capture_output=True, check=True, timeout=30)
+        for line in started.stdout.decode().splitlines():
+            name, _, value = line.partition("=")
+            if name and value:
+                os.environ[name] = value
+        self.keyring_pid = int(os.environ.get("GNOME_KEYRING_PID", "0") or 0)
+
+    def __exit__(self, *exc):
+        if self.keyring_pid:
+            try:
+                os.kill(self.keyring_pid, 15)
+            except ProcessLookupError:
+                pass
+        self.xvfb.terminate()
+        self.xvfb.wait(timeout=10)
+        shutil.rmtree(self.home, ignore_errors=True)
+        return False

@@ -1,0 +1,197 @@
+"""The real meridel-desktop window, driven over WebDriver, against the local platform.
+
+Run under dbus-run-session (CTest does): DesktopSession adds Xvfb and an unlocked gnome-keyring."""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from desktop_session import DesktopSession
+from webdriver_client import HostSession
+
+OPTIONS = None
+APP_INFO_TEXT = ('{"name":"meridel-desktop","version":"0.1.0","os":"linux","arch":"x86_64",'
+                 '"token_policy":{"access_lifetime_seconds":900,"refresh_lifetime_seconds":2592000,'
+                 '"idle_max_seconds":2592000,"hard_max_seconds":7776000}}')
+
+
+def wait_for_port(port, process, timeout=30):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if process.poll() is not None:
+            raise RuntimeError(f"the platform ended with status {process.returncode}")
+        with socket.socket() as probe:
+            if probe.connect_ex(("127.0.0.1", port)) == 0:
+                return
+        time.sleep(0.1)
+    raise RuntimeError(f"the platform did not listen on port {port}")
+
+
+def seeded_account(log):
+    """The first demonstration account the platform printed: (address, password)."""
+    log.seek(0)
+    for line in log.read().decode(errors="replace").splitlines():
+        match = re.match(r"demo organisation: .*, (\S+@\S+), password \(shown once\): (\S+)$", line)
+        if match:
+            return match.group(1), match.group(2)
+    raise RuntimeError("the platform printed no demonstration account")
+
+
+class HostWindow(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.origin = f"https://127.0.0.1:{OPTIONS.port}"
+        # A fresh database each run, beside the certificate and keys this host build trusts, so
+        # the demonstration accounts are seeded (and their passwords printed) every time.
+        cls.data = tempfile.TemporaryDirectory()
+        data = os.path.join(cls.data.name, "data")
+        shutil.copytree(OPTIONS.data, data, ignore=shutil.ignore_patterns("platform.sqlite3*"))
+        cls.platform_log = tempfile.TemporaryFile()
+        cls.platform = subprocess.Popen(
+            [OPTIONS.platform, "serve", "--host", "127.0.0.1", "--port", str(OPTIONS.port),
+             "--data", data, "--web-root", OPTIONS.web_root, "--seed"],
+            stdout=cls.platform_log, stderr=subprocess.STDOUT)
+        try:
+            wait_for_port(OPTIONS.port, cls.platform)
+            cls.demo_account = seeded_account(cls.platform_log)
+            cls.host = HostSession(OPTIONS.host)
+        except Exception:
+            cls.platform.terminate()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.host.close()
+        cls.platform.terminate()
+        cls.platform.wait(timeout=10)
+        cls.data.cleanup()
+
+    def setUp(self):
+        if self.host.url() != "meridel://localhost/index.html":
+            self.host.navigate("meridel://localhost/index.html")
+        self.host.wait_for("return document.querySelector('#root')?.children.length > 0")
+
+    def call(self, body):
+        return self.host.run_async(body)
+
+    def test_portal_renders_from_the_store_with_the_policy_on_html_only(self):
+        self.assertEqual(self.host.title(), "Meridel · Sovereign Digital Trust Platform")
+        self.host.wait_for("return document.querySelector('header') !== null")
+        answer = self.call("""
+            const script = document.querySelector('script[type=module]').getAttribute('src');
+            const reply = await fetch(script);
+            return [script, reply.status, reply.headers.get('content-type'),
+                    reply.headers.get('content-security-policy'), (await reply.text()).length];""")
+        script, status, content_type, policy, length = answer["ok"]
+        self.assertTrue(script.startswith("/assets/index-") and script.endswith(".js"), script)
+        self.assertEqual((status, content_type, policy), (200, "text/javascript", None))
+        self.assertGreater(length, 10_000)
+
+    def test_login_deep_link_answers_the_index_page_with_the_policy(self):
+        self.host.navigate("meridel://localhost/login")
+        self.host.wait_for("return document.querySelector('#root')?.children.length > 0")
+        self.assertEqual(self.host.url(), "meridel://localhost/login")
+        answer = self.call("""
+            const reply = await fetch('/login');
+            return [reply.status, reply.headers.get('content-type'),
+                    reply.headers.get('content-security-policy'),
+                    (await reply.text()).includes('<div id="root">')];""")
+        host = self.origin.removeprefix("https://")
+        policy = (f"default-src 'self' https://{host} https://*.localhost 'unsafe-inline' data: "
+                  f"blob:; img-src 'self' https: data: blob:; connect-src 'self' https://{host} "
+                  "https://*.localhost wss://*.localhost; style-src 'self' 'unsafe-inline' https:; "
+                  "font-src 'self' https: data:;")
+        self.assertEqual(answer["ok"], [200, "text/html", policy, True])
+
+    def test_desktop_object_carries_the_app_info(self):
+        info = self.host.wait_for("return window.meridelDesktop && window.meridelDesktop.info")
+        self.assertEqual(info, json.loads(APP_INFO_TEXT))
+        self.assertEqual(self.host.run("return JSON.stringify(window.meridelDesktop.info)"),
+                         APP_INFO_TEXT)
+
+    def test_refresh_tokens_round_trip_through_the_keyring(self):
+        self.host.wait_for("return window.meridelDesktop !== undefined")
+        answer = self.call("""
+            const desktop = window.meridelDesktop;
+            const saved = await desktop.saveRefresh('t1', 'p9', 'rt-secret');
+            const loaded = await desktop.loadRefresh('t1', 'p9');
+            const cleared = await desktop.clearRefresh('t1', 'p9');
+            return [saved, loaded, cleared, await desktop.loadRefresh('t1', 'p9')];""")
+        self.assertEqual(answer, {"ok": [None, "rt-secret", None, None]})
+
+    def test_save_refresh_with_an_empty_tenant_is_rejected(self):
+        self.host.wait_for("return window.meridelDesktop !== undefined")
+        answer = self.call("return await window.meridelDesktop.saveRefresh('', 'p9', 'rt');")
+        self.assertEqual(answer, {"error": "tenant_id and party_id required"})
+
+    def test_api_requests_go_to_the_portal_origin(self):
+        # The platform answers the key only over the trusted certificate and with CORS for the
+        # app origin, so this also proves the certificate trust of this build.
+        answer = self.call("""
+            const reply = await fetch('/api/zeruzo/api/v1/jwks/encryption');
+            return [reply.url, reply.status, (await reply.json()).kty];""")
+        self.assertEqual(answer, {"ok": [f"{self.origin}/api/zeruzo/api/v1/jwks/encryption",
+                                         200, "RSA"]})
+
+    def test_calls_outside_the_capability_are_refused(self):
+        cases = {
+            "window:set_title": "command `window:set_title` is not allowed by the capability `main`",
+            "meridel_token_dump": "command `meridel_token_dump` is not allowed by the capability `main`",
+            "window:title": "command `window:title` not found",
+        }
+        for command, text in cases.items():
+            with self.subTest(command=command):
+                answer = self.call(
+                    f"return await window.__MERIDEL_HOST__.core.invoke('{command}', {{title: 'x'}});")
+                self.assertEqual(answer, {"error": text})
+        self.assertEqual(self.host.title(), "Meridel · Sovereign Digital Trust Platform")
+
+    def test_single_sign_on_returns_to_the_app_scheme_with_a_session(self):
+        email, password = self.demo_account
+        self.host.run("localStorage.removeItem('meridel.portal.session')")
+        self.host.navigate("meridel://localhost/login")
+        self.host.wait_for("return document.querySelector('button.auth-sso') !== null")
+        self.host.run("document.querySelector('button.auth-sso').click()")
+        self.host.wait_for(f"return location.href.startsWith('{self.origin}/daravev/authorize?')")
+        self.host.run("""
+            document.getElementById('email').value = arguments[0];
+            document.getElementById('password').value = arguments[1];
+            document.querySelector('form').requestSubmit();""", email, password)
+        session = json.loads(self.host.wait_for(
+            "return location.protocol === 'meridel:' && location.pathname !== '/auth/callback'"
+            " && localStorage.getItem('meridel.portal.session')"))
+        self.assertIn(self.host.url(), ("meridel://localhost/dashboard", "meridel://localhost/"))
+        self.assertEqual(session["email"], email)
+        self.assertFalse(session["isAdmin"])
+        self.assertTrue(session["partyId"] and session["tenantId"])
+        self.host.run("localStorage.removeItem('meridel.portal.session')")
+
+    def test_invalid_arguments_name_key_and_command(self):
+        answer = self.call("return await window.__MERIDEL_HOST__.core.invoke("
+                           "'meridel_token_save', {tenantId: 't1', refreshToken: 'rt'});")
+        self.assertEqual(answer, {"error": "invalid args `partyId` for command `meridel_token_save`: "
+                                           "command meridel_token_save missing required key partyId"})
+
+
+def main():
+    global OPTIONS
+    parser = argparse.ArgumentParser()
+    for name in ("--host", "--platform", "--data", "--web-root"):
+        parser.add_argument(name, required=True)
+    parser.add_argument("--port", type=int, required=True)
+    OPTIONS, rest = parser.parse_known_args()
+    with DesktopSession():
+        result = unittest.main(argv=[sys.argv[0], *rest], exit=False, verbosity=2).result
+    sys.exit(0 if result.wasSuccessful() else 1)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,116 @@
+// The app scheme's answers from a store built (by the real generator) from tests/fixtures/dist.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "assets/asset_response.h"
+#include "embedded/embedded.h"
+
+namespace meridel::desktop {
+namespace {
+
+const std::filesystem::path kFixtureDist = MERIDEL_FIXTURE_DIST;
+constexpr std::string_view kPolicy = "default-src 'self'; style-src 'self' 'unsafe-inline' https:;";
+
+std::vector<unsigned char> fixture_bytes(std::string_view store_path) {
+    std::ifstream in(kFixtureDist / std::string(store_path.substr(1)), std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    const std::string text = content.str();
+    return {text.begin(), text.end()};
+}
+
+std::string never_called_nonce() {
+    ADD_FAILURE() << "no document of the fixture asks for a nonce";
+    return "unused";
+}
+
+struct LookupCase {
+    std::string request;
+    std::string served;
+    std::string content_type;
+};
+
+class AssetLookup : public testing::TestWithParam<LookupCase> {};
+
+TEST_P(AssetLookup, ServesTheExpectedStoreEntryDecompressed) {
+    const auto& expected = GetParam();
+    const auto answer = asset_response(expected.request, kPolicy, never_called_nonce);
+    ASSERT_TRUE(answer.ok()) << answer.error();
+    const auto& response = answer.value();
+    EXPECT_EQ(response.asset.path, expected.served);
+    EXPECT_EQ(response.asset.content_type, expected.content_type);
+    EXPECT_EQ(response.asset.bytes, fixture_bytes(expected.served));
+    // The policy header goes on HTML answers only, unchanged when no document asks for a nonce.
+    if (expected.served.ends_with(".html")) {
+        EXPECT_EQ(response.security_policy, std::string(kPolicy));
+    } else {
+        EXPECT_FALSE(response.security_policy.has_value());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, AssetLookup,
+    testing::Values(
+        LookupCase{"/", "/index.html", "text/html"},
+        LookupCase{"", "/index.html", "text/html"},
+        LookupCase{"/index.html", "/index.html", "text/html"},
+        LookupCase{"/login", "/index.html", "text/html"},
+        LookupCase{"/login/", "/index.html", "text/html"},
+        LookupCase{"/products/meridel-vault", "/index.html", "text/html"},
+        LookupCase{"/admin/clients/42", "/index.html", "text/html"},
+        LookupCase{"/assets/index-AbCd1234.js", "/assets/index-AbCd1234.js", "text/javascript"},
+        LookupCase{"/assets/index-Old00000.js", "/assets/index-Old00000.js", "text/javascript"},
+        LookupCase{"/assets/index-EfGh5678.css", "/assets/index-EfGh5678.css", "text/css"},
+        LookupCase{"/favicon.svg", "/favicon.svg", "image/svg+xml"},
+        LookupCase{"/kestrin.png", "/kestrin.png", "image/png"},
+        LookupCase{"/mark-without-extension", "/mark-without-extension", "image/png"},
+        LookupCase{"/about", "/about.html", "text/html"},
+        LookupCase{"/docs", "/docs/index.html", "text/html"},
+        LookupCase{"/docs/", "/docs/index.html", "text/html"},
+        LookupCase{"/space%20name.txt", "/space name.txt", "text/plain"},
+        LookupCase{"/%61ssets/index-AbCd1234.js", "/assets/index-AbCd1234.js", "text/javascript"},
+        LookupCase{"/assets/missing-1234.js", "/index.html", "text/html"},
+        // Climbing paths reach nothing outside the in-memory store.
+        LookupCase{"/../../../../etc/passwd", "/index.html", "text/html"},
+        LookupCase{"/%2e%2e/%2e%2e/etc/passwd", "/index.html", "text/html"},
+        LookupCase{"/assets/..%2f..%2f..%2fetc%2fpasswd", "/index.html", "text/html"},
+        LookupCase{"/assets/../CMakeLists.txt", "/index.html", "text/html"},
+        LookupCase{"/%zz", "/index.html", "text/html"}));
+
+TEST(AssetStore, CarriesEveryFileOfThePortalBuildCompressed) {
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kFixtureDist)) {
+        if (!entry.is_regular_file()) continue;
+        ++files;
+        const std::string path = "/" + entry.path().lexically_relative(kFixtureDist).generic_string();
+        const auto* stored = embedded::find_asset(path);
+        ASSERT_NE(stored, nullptr) << path;
+        EXPECT_EQ(stored->raw_size, entry.file_size()) << path;
+    }
+    EXPECT_EQ(files, 11u);
+    EXPECT_EQ(embedded::find_asset("index.html"), nullptr) << "keys always begin with /";
+}
+
+TEST(ScriptHashes, ListTheInlineScriptsOfEachDocument) {
+    EXPECT_TRUE(embedded::document_script_hashes("/index.html").empty());
+    EXPECT_TRUE(embedded::document_script_hashes("/not-a-document").empty());
+    // SHA-256 of "window.inline = 1;" (the script with a src attribute is not inline).
+    const auto inline_hashes = embedded::document_script_hashes("/inline.html");
+    ASSERT_EQ(inline_hashes.size(), 1u);
+    EXPECT_EQ(inline_hashes[0], "'sha256-UqLDfmCvJsc/HxyYTrEunHj/eJcqs6Dph5KZHCgcaWg='");
+
+    const auto global = embedded::global_script_hashes();
+    ASSERT_FALSE(global.empty());
+    for (const auto hash : global) {
+        EXPECT_EQ(hash.size(), 53u) << hash;
+        EXPECT_TRUE(hash.starts_with("'sha256-") && hash.ends_with("='")) << hash;
+    }
+}
+
+}  // namespace
+}  // namespace meridel::desktop
