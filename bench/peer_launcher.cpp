@@ -15,11 +15,13 @@ WebKitWebView* view = nullptr;
 void serve(WebKitURISchemeRequest* request, gpointer) {
     std::string path = webkit_uri_scheme_request_get_path(request);
     std::string file = dist + path;
-    if (path == "/" || !g_file_test(file.c_str(), G_FILE_TEST_IS_REGULAR)) file = dist + "/index.html";
+    if (path == "/" || !g_file_test(file.c_str(), G_FILE_TEST_IS_REGULAR))
+        file = dist + "/index.html";
     gchar* data = nullptr;
     gsize size = 0;
     g_file_get_contents(file.c_str(), &data, &size, nullptr);
-    GInputStream* stream = g_memory_input_stream_new_from_data(data, static_cast<gssize>(size), g_free);
+    GInputStream* stream =
+        g_memory_input_stream_new_from_data(data, static_cast<gssize>(size), g_free);
     gchar* type = g_content_type_guess(file.c_str(), nullptr, 0, nullptr);
     gchar* mime = g_content_type_get_mime_type(type);
     webkit_uri_scheme_request_finish(request, stream, static_cast<gint64>(size), mime);

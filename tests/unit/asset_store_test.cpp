@@ -56,8 +56,7 @@ TEST_P(AssetLookup, ServesTheExpectedStoreEntryDecompressed) {
 INSTANTIATE_TEST_SUITE_P(
     Paths, AssetLookup,
     testing::Values(
-        LookupCase{"/", "/index.html", "text/html"},
-        LookupCase{"", "/index.html", "text/html"},
+        LookupCase{"/", "/index.html", "text/html"}, LookupCase{"", "/index.html", "text/html"},
         LookupCase{"/index.html", "/index.html", "text/html"},
         LookupCase{"/login", "/index.html", "text/html"},
         LookupCase{"/login/", "/index.html", "text/html"},
@@ -87,7 +86,8 @@ TEST(AssetStore, CarriesEveryFileOfThePortalBuildCompressed) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(kFixtureDist)) {
         if (!entry.is_regular_file()) continue;
         ++files;
-        const std::string path = "/" + entry.path().lexically_relative(kFixtureDist).generic_string();
+        const std::string path =
+            "/" + entry.path().lexically_relative(kFixtureDist).generic_string();
         const auto* stored = embedded::find_asset(path);
         ASSERT_NE(stored, nullptr) << path;
         EXPECT_EQ(stored->raw_size, entry.file_size()) << path;

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 class Invoke : public testing::Test {
-protected:
+  protected:
     Invoke() : context_(build_config_context(embedded_config_texts()).value()) {}
 
     Result<nlohmann::ordered_json> invoke_text(std::string_view message_json,
@@ -67,9 +67,9 @@ protected:
 };
 
 TEST_F(Invoke, RunsAGrantedCommandWithTheRightKey) {
-    const auto answer = invoke_text(
-        R"({"key":"0123456789abcdef0123456789abcdef","command":"meridel_token_save",)"
-        R"("args":{"tenantId":"t","partyId":"p","refreshToken":"r"}})");
+    const auto answer =
+        invoke_text(R"({"key":"0123456789abcdef0123456789abcdef","command":"meridel_token_save",)"
+                    R"("args":{"tenantId":"t","partyId":"p","refreshToken":"r"}})");
     ASSERT_TRUE(answer.ok()) << answer.error();
     EXPECT_EQ(store_.items.at("t:p"), "r");
 }
@@ -81,10 +81,9 @@ TEST_F(Invoke, RefusedCallsRunNothing) {
         std::string page;
         std::string error;
     } cases[] = {
-        {R"({"key":"wrong","command":"meridel_token_save",)" + save_args,
-         "meridel://localhost/", "invoke key mismatch: call refused"},
-        {R"({"key":"0123456789abcdef0123456789abcdef","command":"meridel_token_save",)" +
-             save_args,
+        {R"({"key":"wrong","command":"meridel_token_save",)" + save_args, "meridel://localhost/",
+         "invoke key mismatch: call refused"},
+        {R"({"key":"0123456789abcdef0123456789abcdef","command":"meridel_token_save",)" + save_args,
          "https://127.0.0.1:8443/",
          "command `meridel_token_save` is not allowed from https://127.0.0.1:8443/"},
         {R"({"key":"0123456789abcdef0123456789abcdef","command":"window:title","args":{}})",

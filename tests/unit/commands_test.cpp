@@ -11,7 +11,7 @@ using nlohmann::json;
 using testing_support::FakeSecretStore;
 
 class Commands : public testing::Test {
-protected:
+  protected:
     Commands() : context_(build_config_context(embedded_config_texts()).value()) {}
 
     Result<nlohmann::ordered_json> call(std::string_view name, const json& args) {
@@ -61,21 +61,24 @@ TEST_F(Commands, SaveLoadOverwriteAndClearKeepOneItemPerPair) {
 }
 
 TEST_F(Commands, EmptyTokenIsStoredAndLoadsAsEmptyText) {
-    ASSERT_TRUE(call("meridel_token_save",
-                     {{"tenantId", "t"}, {"partyId", "p"}, {"refreshToken", ""}}).ok());
+    ASSERT_TRUE(
+        call("meridel_token_save", {{"tenantId", "t"}, {"partyId", "p"}, {"refreshToken", ""}})
+            .ok());
     const auto loaded = call("meridel_token_load", {{"tenantId", "t"}, {"partyId", "p"}});
     ASSERT_TRUE(loaded.ok());
     EXPECT_EQ(loaded.value(), "");
 }
 
 TEST_F(Commands, TheAccountSeparatorIsNotEscaped) {
-    ASSERT_TRUE(call("meridel_token_save",
-                     {{"tenantId", "a:b"}, {"partyId", "c"}, {"refreshToken", "x"}}).ok());
+    ASSERT_TRUE(
+        call("meridel_token_save", {{"tenantId", "a:b"}, {"partyId", "c"}, {"refreshToken", "x"}})
+            .ok());
     EXPECT_EQ(call("meridel_token_load", {{"tenantId", "a"}, {"partyId", "b:c"}}).value(), "x");
 }
 
 TEST_F(Commands, SaveNeedsTenantAndPartyAndWritesNothingWithout) {
-    for (const auto& [tenant, party] : {std::pair{"", "p"}, std::pair{"t", ""}, std::pair{"", ""}}) {
+    for (const auto& [tenant, party] :
+         {std::pair{"", "p"}, std::pair{"t", ""}, std::pair{"", ""}}) {
         const auto answer = call("meridel_token_save",
                                  {{"tenantId", tenant}, {"partyId", party}, {"refreshToken", "x"}});
         ASSERT_FALSE(answer.ok());
@@ -136,8 +139,8 @@ class StoreFailures : public Commands, public testing::WithParamInterface<StoreF
 TEST_P(StoreFailures, NameTheStepAndCarryTheStoreDescription) {
     store_.items["t:p"] = "kept";
     store_.*(GetParam().step) = "the collection is locked";
-    const auto answer = call(GetParam().command,
-                             {{"tenantId", "t"}, {"partyId", "p"}, {"refreshToken", "new"}});
+    const auto answer =
+        call(GetParam().command, {{"tenantId", "t"}, {"partyId", "p"}, {"refreshToken", "new"}});
     ASSERT_FALSE(answer.ok());
     EXPECT_EQ(answer.error(), GetParam().error);
     EXPECT_EQ(store_.items.at("t:p"), "kept");
@@ -145,19 +148,18 @@ TEST_P(StoreFailures, NameTheStepAndCarryTheStoreDescription) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, StoreFailures,
-    testing::Values(
-        StoreFailureCase{"meridel_token_save", &FakeSecretStore::fail_open,
-                         "keychain entry: the collection is locked"},
-        StoreFailureCase{"meridel_token_load", &FakeSecretStore::fail_open,
-                         "keychain entry: the collection is locked"},
-        StoreFailureCase{"meridel_token_clear", &FakeSecretStore::fail_open,
-                         "keychain entry: the collection is locked"},
-        StoreFailureCase{"meridel_token_save", &FakeSecretStore::fail_set,
-                         "keychain write: the collection is locked"},
-        StoreFailureCase{"meridel_token_load", &FakeSecretStore::fail_get,
-                         "keychain read: the collection is locked"},
-        StoreFailureCase{"meridel_token_clear", &FakeSecretStore::fail_delete,
-                         "keychain delete: the collection is locked"}));
+    testing::Values(StoreFailureCase{"meridel_token_save", &FakeSecretStore::fail_open,
+                                     "keychain entry: the collection is locked"},
+                    StoreFailureCase{"meridel_token_load", &FakeSecretStore::fail_open,
+                                     "keychain entry: the collection is locked"},
+                    StoreFailureCase{"meridel_token_clear", &FakeSecretStore::fail_open,
+                                     "keychain entry: the collection is locked"},
+                    StoreFailureCase{"meridel_token_save", &FakeSecretStore::fail_set,
+                                     "keychain write: the collection is locked"},
+                    StoreFailureCase{"meridel_token_load", &FakeSecretStore::fail_get,
+                                     "keychain read: the collection is locked"},
+                    StoreFailureCase{"meridel_token_clear", &FakeSecretStore::fail_delete,
+                                     "keychain delete: the collection is locked"}));
 
 }  // namespace
 }  // namespace meridel::desktop

@@ -1,11 +1,11 @@
+#include "app/context_thread.h"
+
 #include <gtest/gtest.h>
 #include <pthread.h>
 
 #include <array>
 #include <stdexcept>
 #include <string>
-
-#include "app/context_thread.h"
 
 namespace meridel::desktop {
 namespace {
@@ -32,9 +32,8 @@ TEST(ContextThreadDeathTest, AFailedOrThrowingConstructionStopsTheProcess) {
     EXPECT_EXIT(build_context_on_thread([] { return Result<ConfigContext>(Failure{"bad json"}); }),
                 testing::ExitedWithCode(1),
                 "the generated configuration context panicked during creation: bad json");
-    EXPECT_EXIT(build_context_on_thread([]() -> Result<ConfigContext> {
-                    throw std::runtime_error("boom");
-                }),
+    EXPECT_EXIT(build_context_on_thread(
+                    []() -> Result<ConfigContext> { throw std::runtime_error("boom"); }),
                 testing::ExitedWithCode(1),
                 "the generated configuration context panicked during creation: boom");
 }

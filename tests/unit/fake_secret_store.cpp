@@ -4,7 +4,7 @@ namespace meridel::desktop::testing_support {
 namespace {
 
 class FakeEntry final : public SecretEntry {
-public:
+  public:
     FakeEntry(FakeSecretStore& store, std::string account)
         : store_(store), account_(std::move(account)) {}
 
@@ -25,7 +25,7 @@ public:
         return Done{};
     }
 
-private:
+  private:
     FakeSecretStore& store_;
     std::string account_;
 };

@@ -10,7 +10,7 @@ namespace meridel::desktop::testing_support {
 
 // An in-memory secret store whose every step can be made to fail with a given description.
 class FakeSecretStore final : public SecretStore {
-public:
+  public:
     std::map<std::string, std::string> items;  // account -> secret
     std::optional<std::string> fail_open;
     std::optional<std::string> fail_set;

@@ -10,7 +10,7 @@ namespace {
 using nlohmann::json;
 
 class SecretServiceVault : public testing::Test {
-protected:
+  protected:
     SecretServiceVault() : context_(build_config_context(embedded_config_texts()).value()) {}
 
     Result<nlohmann::ordered_json> call(std::string_view name, const json& args) {
@@ -41,17 +41,21 @@ TEST_F(SecretServiceVault, SavesLoadsOverwritesAndClears) {
 
 TEST_F(SecretServiceVault, EmptyTokenLoadsAsEmptyTextAndUnknownPairAsNull) {
     ASSERT_TRUE(call("meridel_token_save",
-                     {{"tenantId", "t-empty"}, {"partyId", "p"}, {"refreshToken", ""}}).ok());
+                     {{"tenantId", "t-empty"}, {"partyId", "p"}, {"refreshToken", ""}})
+                    .ok());
     EXPECT_EQ(call("meridel_token_load", {{"tenantId", "t-empty"}, {"partyId", "p"}}).value(), "");
-    EXPECT_TRUE(
-        call("meridel_token_load", {{"tenantId", "never"}, {"partyId", "saved"}}).value().is_null());
+    EXPECT_TRUE(call("meridel_token_load", {{"tenantId", "never"}, {"partyId", "saved"}})
+                    .value()
+                    .is_null());
 }
 
 TEST_F(SecretServiceVault, SeparatorInsideIdsSharesOneItem) {
-    ASSERT_TRUE(call("meridel_token_save",
-                     {{"tenantId", "a:b"}, {"partyId", "c"}, {"refreshToken", "one"}}).ok());
-    ASSERT_TRUE(call("meridel_token_save",
-                     {{"tenantId", "a"}, {"partyId", "b:c"}, {"refreshToken", "two"}}).ok());
+    ASSERT_TRUE(
+        call("meridel_token_save", {{"tenantId", "a:b"}, {"partyId", "c"}, {"refreshToken", "one"}})
+            .ok());
+    ASSERT_TRUE(
+        call("meridel_token_save", {{"tenantId", "a"}, {"partyId", "b:c"}, {"refreshToken", "two"}})
+            .ok());
     EXPECT_EQ(call("meridel_token_load", {{"tenantId", "a:b"}, {"partyId", "c"}}).value(), "two");
 }
 

@@ -13,7 +13,7 @@ namespace meridel::desktop {
 namespace {
 
 class FakeApp final : public AppHandle {
-public:
+  public:
     GtkWindow* main = nullptr;
     std::optional<int> exit_status;
 
@@ -31,7 +31,7 @@ void settle() {
 }
 
 class TrayAndWindow : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { ASSERT_TRUE(gtk_init_check(nullptr, nullptr)); }
 
     void TearDown() override {
@@ -54,9 +54,8 @@ TEST_F(TrayAndWindow, MenuHoldsOpenSeparatorQuitInOrder) {
     std::vector<std::pair<std::string, std::string>> items;
     for (GList* node = children; node != nullptr; node = node->next) {
         auto* item = GTK_WIDGET(node->data);
-        const char* label = GTK_IS_SEPARATOR_MENU_ITEM(item)
-                                ? "-"
-                                : gtk_menu_item_get_label(GTK_MENU_ITEM(item));
+        const char* label =
+            GTK_IS_SEPARATOR_MENU_ITEM(item) ? "-" : gtk_menu_item_get_label(GTK_MENU_ITEM(item));
         items.emplace_back(std::string(tray_menu_item_id(item)), label);
         EXPECT_TRUE(gtk_widget_get_sensitive(item));
     }

@@ -37,8 +37,8 @@ std::string asset_table_gperf(const std::filesystem::path& dist) {
         const auto stored = compress(raw);
         const std::string name = "asset_" + std::to_string(i);
         blobs += byte_array(name, stored);
-        keys += string_literal(files[i].path) + ", " + name + ", " + std::to_string(stored.size()) + ", " +
-                std::to_string(raw.size()) + "\n";
+        keys += string_literal(files[i].path) + ", " + name + ", " + std::to_string(stored.size()) +
+                ", " + std::to_string(raw.size()) + "\n";
     }
 
     return "%language=C++\n"

@@ -14,7 +14,8 @@ std::vector<DistFile> dist_files(const std::filesystem::path& dist) {
     std::vector<DistFile> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dist)) {
         if (!entry.is_regular_file()) continue;
-        files.push_back({"/" + entry.path().lexically_relative(dist).generic_string(), entry.path()});
+        files.push_back(
+            {"/" + entry.path().lexically_relative(dist).generic_string(), entry.path()});
     }
     std::ranges::sort(files, {}, &DistFile::path);
     return files;

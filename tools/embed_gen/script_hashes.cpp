@@ -86,8 +86,10 @@ std::string script_hashes_gperf(const std::filesystem::path& dist,
         if (hashes.empty()) {
             keys += string_literal(file.path) + ", nullptr, 0\n";
         } else {
-            lists += "constexpr std::string_view " + name + "[] = {\n" + string_views(hashes) + "};\n";
-            keys += string_literal(file.path) + ", " + name + ", " + std::to_string(hashes.size()) + "\n";
+            lists +=
+                "constexpr std::string_view " + name + "[] = {\n" + string_views(hashes) + "};\n";
+            keys += string_literal(file.path) + ", " + name + ", " + std::to_string(hashes.size()) +
+                    "\n";
         }
     }
 
@@ -114,7 +116,8 @@ std::string script_hashes_gperf(const std::filesystem::path& dist,
            "namespace meridel::desktop::embedded {\n"
            "std::span<const std::string_view> global_script_hashes() { return global_hashes; }\n"
            "std::span<const std::string_view> document_script_hashes(std::string_view path) {\n"
-           "    const DocumentHashes* found = DocumentHashTable::lookup(path.data(), path.size());\n"
+           "    const DocumentHashes* found = DocumentHashTable::lookup(path.data(), "
+           "path.size());\n"
            "    if (found == nullptr || found->count == 0) return {};\n"
            "    return {found->hashes, found->count};\n"
            "}\n"

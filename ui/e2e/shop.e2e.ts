@@ -1,3 +1,4 @@
+import AxeBuilder from '@axe-core/playwright';
 import { expect, test, type Page } from '@playwright/test';
 
 const seedCart = (page: Page, items: { productId: string; planId: string; seats: number }[]) =>
@@ -217,3 +218,27 @@ test('the products browser shows its list soon after navigation starts', async (
   console.log(`products browser shown ${Math.round(shownAt)} ms after navigation start`);
   expect(shownAt).toBeGreaterThan(0);
 });
+
+for (const colorScheme of ['light', 'dark'] as const) {
+  test(`the shop pages pass the accessibility checks in the ${colorScheme} theme`, async ({ page }) => {
+    await page.emulateMedia({ colorScheme });
+    await page.goto('/');
+    await seedCart(page, [
+      { productId: 'bundle.scm', planId: 'team', seats: 25 },
+      { productId: 'zorvhealth', planId: 'sovereign', seats: 2 },
+    ]);
+    for (const path of [
+      '/products',
+      '/products?suite=Platform%20Core',
+      '/products/zorvhealth',
+      '/products/bundle.hcm',
+      '/pricing',
+      '/cart',
+    ]) {
+      await page.goto(path);
+      await expect(page.locator('main h1').first()).toBeVisible();
+      const { violations } = await new AxeBuilder({ page }).include('main').analyze();
+      expect(violations.map((violation) => `${path}: ${violation.id}`)).toEqual([]);
+    }
+  });
+}

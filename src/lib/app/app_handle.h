@@ -8,7 +8,7 @@ namespace meridel::desktop {
 
 // What the tray and window operations need of the running application.
 class AppHandle {
-public:
+  public:
     virtual ~AppHandle() = default;
     // The web-view window with this label, or nullptr.
     virtual GtkWindow* window(std::string_view label) const = 0;

@@ -83,7 +83,8 @@ void Application::create_windows() {
                                                     std::move(channel), automation_);
         windows_.emplace(config.label, created);
         // A closed window is gone for good; with none left the application ends.
-        g_signal_connect(created.window, "destroy", G_CALLBACK(+[](GtkWidget* widget, gpointer self) {
+        g_signal_connect(created.window, "destroy",
+                         G_CALLBACK(+[](GtkWidget* widget, gpointer self) {
                              auto& windows = static_cast<Application*>(self)->windows_;
                              std::erase_if(windows, [widget](const auto& entry) {
                                  return GTK_WIDGET(entry.second.window) == widget;
@@ -94,8 +95,8 @@ void Application::create_windows() {
 }
 
 void Application::setup() {
-    auto tray = TrayIcon::build(kTrayId, context_.identity.product_name,
-                                embedded::tray_icon_rgba(), build_tray_menu(*this));
+    auto tray = TrayIcon::build(kTrayId, context_.identity.product_name, embedded::tray_icon_rgba(),
+                                build_tray_menu(*this));
     if (tray.ok()) {
         tray_ = std::move(tray).value();
     } else {

@@ -20,7 +20,7 @@ namespace meridel::desktop {
 // The running host: the GTK application, its web context, its windows and its tray icon.
 // When the event loop is ready it creates the configured windows and runs the setup hook.
 class Application final : public AppHandle {
-public:
+  public:
     static Result<std::unique_ptr<Application>> build(ConfigContext context, bool automation);
     ~Application() override;
     Application(const Application&) = delete;
@@ -33,7 +33,7 @@ public:
     void request_exit(int status) override;
     WebKitWebView* web_view(std::string_view label) const;
 
-private:
+  private:
     Application(ConfigContext context, bool automation);
     static void on_activate(GtkApplication* app, gpointer self);
     void create_windows();

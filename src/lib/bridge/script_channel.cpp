@@ -39,19 +39,18 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
 void attach_script_channel(WebKitWebView* view, ScriptChannel channel) {
     WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager(view);
     const std::string source = bridge_script(channel.invoke_key);
-    WebKitUserScript* script = webkit_user_script_new(
-        source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kAppDocuments, nullptr);
+    WebKitUserScript* script =
+        webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kAppDocuments, nullptr);
     webkit_user_content_manager_add_script(manager, script);
     webkit_user_script_unref(script);
 
     auto* state = new ChannelState{std::move(channel), view};
     g_signal_connect_data(
         manager, "script-message-with-reply-received::meridel", G_CALLBACK(on_message), state,
-        [](gpointer data, GClosure*) { delete static_cast<ChannelState*>(data); },
-        GConnectFlags{});
+        [](gpointer data, GClosure*) { delete static_cast<ChannelState*>(data); }, GConnectFlags{});
     webkit_user_content_manager_register_script_message_handler_with_reply(manager, kHandlerName,
-                                                                          nullptr);
+                                                                           nullptr);
 }
 
 }  // namespace meridel::desktop

@@ -17,9 +17,9 @@ Result<std::string> string_argument(const nlohmann::json& args, std::string_view
     }
     const auto found = args.find(key);
     if (found == args.end()) {
-        return invalid(key, command,
-                       "command " + std::string(command) + " missing required key " +
-                           std::string(key));
+        return invalid(
+            key, command,
+            "command " + std::string(command) + " missing required key " + std::string(key));
     }
     if (!found->is_string()) {
         return invalid(key, command,

@@ -5,9 +5,8 @@
 
 namespace meridel::desktop {
 
-std::optional<Result<nlohmann::ordered_json>> handle_command(std::string_view name,
-                                                     const nlohmann::json& args,
-                                                     const CommandEnvironment& environment) {
+std::optional<Result<nlohmann::ordered_json>> handle_command(
+    std::string_view name, const nlohmann::json& args, const CommandEnvironment& environment) {
     if (name == "meridel_app_info") {
         return Result<nlohmann::ordered_json>(app_info(environment.context.identity));
     }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "config/context.h"
 #include "util/result.h"
@@ -18,7 +17,7 @@ struct CommandEnvironment {
 
 // The program's own commands. nullopt: the name is none of them (not handled here).
 std::optional<Result<nlohmann::ordered_json>> handle_command(std::string_view name,
-                                                     const nlohmann::json& args,
-                                                     const CommandEnvironment& environment);
+                                                             const nlohmann::json& args,
+                                                             const CommandEnvironment& environment);
 
 }  // namespace meridel::desktop

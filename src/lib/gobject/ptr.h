@@ -46,7 +46,7 @@ using GHashTablePtr = std::unique_ptr<GHashTable, GHashTableUnref>;
 
 // Collects a GError out-parameter and owns whatever the call left in it.
 class ErrorSlot {
-public:
+  public:
     GError** out() { return &error_; }
     explicit operator bool() const { return error_ != nullptr; }
     std::string message() const { return error_ != nullptr ? error_->message : std::string(); }
@@ -58,7 +58,7 @@ public:
     ErrorSlot(const ErrorSlot&) = delete;
     ErrorSlot& operator=(const ErrorSlot&) = delete;
 
-private:
+  private:
     GError* error_ = nullptr;
 };
 

@@ -34,8 +34,8 @@ void answer(WebKitURISchemeRequest* request, AssetResponse response) {
 void on_request(WebKitURISchemeRequest* request, gpointer data) {
     const auto* context = static_cast<const ConfigContext*>(data);
     const char* path = webkit_uri_scheme_request_get_path(request);
-    auto response = asset_response(path != nullptr ? path : "", context->security_policy,
-                                   random_nonce);
+    auto response =
+        asset_response(path != nullptr ? path : "", context->security_policy, random_nonce);
     if (!response.ok()) {
         const GErrorPtr error(
             g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, response.error().c_str()));

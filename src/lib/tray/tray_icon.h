@@ -15,14 +15,14 @@ namespace meridel::desktop {
 // to a private temporary folder, since indicators take icons by file name; the folder goes with
 // the icon.
 class TrayIcon {
-public:
+  public:
     static Result<std::unique_ptr<TrayIcon>> build(std::string_view id, std::string_view tooltip,
                                                    embedded::IconPixels image, GtkMenu* menu);
     ~TrayIcon();
     TrayIcon(const TrayIcon&) = delete;
     TrayIcon& operator=(const TrayIcon&) = delete;
 
-private:
+  private:
     TrayIcon(GObject* indicator, std::string folder, std::string image_file, GtkMenu* menu);
 
     GObject* indicator_;

@@ -10,22 +10,28 @@ namespace meridel::desktop {
 namespace {
 
 const SecretSchema* item_schema() {
-    static const SecretSchema schema = {
-        "com.ostrel.meridel.RefreshToken",
-        SECRET_SCHEMA_NONE,
-        {
-            {"service", SECRET_SCHEMA_ATTRIBUTE_STRING},
-            {"account", SECRET_SCHEMA_ATTRIBUTE_STRING},
-            {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING},
-        },
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    static const SecretSchema schema = {"com.ostrel.meridel.RefreshToken",
+                                        SECRET_SCHEMA_NONE,
+                                        {
+                                            {"service", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                            {"account", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                            {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                        },
+                                        0,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr};
     return &schema;
 }
 
 StoreError failure(const ErrorSlot& error) { return StoreError{false, error.message()}; }
 
 class SecretServiceEntry final : public SecretEntry {
-public:
+  public:
     SecretServiceEntry(GObjectPtr<SecretService> service, std::string service_name,
                        std::string account)
         : service_(std::move(service)),
@@ -34,13 +40,12 @@ public:
 
     StoreOutcome<Done> set_secret(std::string_view secret) override {
         ErrorSlot error;
-        SecretValue* value = secret_value_new(secret.data(), static_cast<gssize>(secret.size()),
-                                              "text/plain");
+        SecretValue* value =
+            secret_value_new(secret.data(), static_cast<gssize>(secret.size()), "text/plain");
         const std::string label = "Meridel refresh token (" + account_ + ")";
-        const gboolean stored =
-            secret_service_store_sync(service_.get(), item_schema(), attributes().get(),
-                                      SECRET_COLLECTION_DEFAULT, label.c_str(), value, nullptr,
-                                      error.out());
+        const gboolean stored = secret_service_store_sync(
+            service_.get(), item_schema(), attributes().get(), SECRET_COLLECTION_DEFAULT,
+            label.c_str(), value, nullptr, error.out());
         secret_value_unref(value);
         if (!stored) return failure(error);
         return Done{};
@@ -61,14 +66,14 @@ public:
 
     StoreOutcome<Done> delete_entry() override {
         ErrorSlot error;
-        const gboolean removed = secret_service_clear_sync(service_.get(), item_schema(),
-                                                           attributes().get(), nullptr, error.out());
+        const gboolean removed = secret_service_clear_sync(
+            service_.get(), item_schema(), attributes().get(), nullptr, error.out());
         if (error) return failure(error);
         if (!removed) return StoreError{true, "no matching entry found in secure storage"};
         return Done{};
     }
 
-private:
+  private:
     GHashTablePtr attributes() const {
         GHashTablePtr table(g_hash_table_new(g_str_hash, g_str_equal));
         g_hash_table_insert(table.get(), const_cast<char*>("service"),
@@ -88,8 +93,8 @@ private:
 Result<std::unique_ptr<SecretEntry>> SecretServiceStore::open_entry(std::string_view service,
                                                                     std::string_view account) {
     ErrorSlot error;
-    SecretService* connected = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr,
-                                                       error.out());
+    SecretService* connected =
+        secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, error.out());
     if (connected == nullptr) return Failure{error.message()};
     return std::unique_ptr<SecretEntry>(std::make_unique<SecretServiceEntry>(
         adopt(connected), std::string(service), std::string(account)));

@@ -20,7 +20,7 @@ using StoreOutcome = std::variant<T, StoreError>;
 
 // One secret-store item, identified by (service, account).
 class SecretEntry {
-public:
+  public:
     virtual ~SecretEntry() = default;
     virtual StoreOutcome<Done> set_secret(std::string_view secret) = 0;
     virtual StoreOutcome<std::string> get_secret() = 0;
@@ -28,7 +28,7 @@ public:
 };
 
 class SecretStore {
-public:
+  public:
     virtual ~SecretStore() = default;
     virtual Result<std::unique_ptr<SecretEntry>> open_entry(std::string_view service,
                                                             std::string_view account) = 0;

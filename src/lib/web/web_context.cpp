@@ -15,9 +15,8 @@ std::string folder(const gchar* base, const std::string& identifier) {
 Status trust_portal_certificate(WebKitWebContext* web_context, const ConfigContext& context) {
     if (context.trusted_certificate_pem.empty()) return Done{};
     ErrorSlot error;
-    const auto certificate =
-        adopt(g_tls_certificate_new_from_pem(context.trusted_certificate_pem.c_str(), -1,
-                                             error.out()));
+    const auto certificate = adopt(
+        g_tls_certificate_new_from_pem(context.trusted_certificate_pem.c_str(), -1, error.out()));
     if (!certificate) return Failure{"trusted certificate: " + error.message()};
     const std::string origin = context.deployment.portal_origin;
     const GUriPtr uri(g_uri_parse(origin.c_str(), G_URI_FLAGS_NONE, nullptr));
