@@ -28,11 +28,13 @@ int login_rate() {
     constexpr int kRounds = 40;
     const auto start = Clock::now();
     for (int i = 0; i < kRounds; ++i) {
-        if (client.sealed_post("/api/zeruzo/api/v1/auth/login", body).json.contains("error")) return 1;
+        if (client.sealed_post("/api/zeruzo/api/v1/auth/login", body).json.contains("error"))
+            return 1;
     }
     const double elapsed = seconds_since(start);
-    std::cout << "sealed login round trips: " << kRounds << " in " << elapsed << " s = "
-              << kRounds / elapsed << " per second (one client, keep-alive, argon2id check)\n";
+    std::cout << "sealed login round trips: " << kRounds << " in " << elapsed
+              << " s = " << kRounds / elapsed
+              << " per second (one client, keep-alive, argon2id check)\n";
     return 0;
 }
 

@@ -7,11 +7,11 @@ namespace meridel::platform {
 namespace {
 
 const std::string kIdentity = "/api/zeruzo/api/v1/";
-const char* const kTables[] = {"tenants", "parties", "signup_requests", "sessions",
+const char* const kTables[] = {"tenants",   "parties",      "signup_requests", "sessions",
                                "operators", "admin_tokens", "outbox"};
 
 class BadInput : public ::testing::Test {
-protected:
+  protected:
     testing::TestPlatform platform;
     testing::PortalClient client{platform};
 
@@ -22,11 +22,14 @@ protected:
     }
 };
 
-const nlohmann::json kApplication = {
-    {"organisation_name", "Acme Rockets"}, {"organisation_domain", "acme.example"},
-    {"admin_email", "wile@acme.example"},  {"admin_name", "Wile"},
-    {"password", "Qz7!mnbvcx"},            {"country_code", "India"},
-    {"alt_email", ""},                     {"mailbox_live", true}};
+const nlohmann::json kApplication = {{"organisation_name", "Acme Rockets"},
+                                     {"organisation_domain", "acme.example"},
+                                     {"admin_email", "wile@acme.example"},
+                                     {"admin_name", "Wile"},
+                                     {"password", "Qz7!mnbvcx"},
+                                     {"country_code", "India"},
+                                     {"alt_email", ""},
+                                     {"mailbox_live", true}};
 
 nlohmann::json with(nlohmann::json body, const std::string& field, const nlohmann::json& value) {
     body[field] = value;
@@ -59,21 +62,25 @@ TEST_F(BadInput, SealedBodiesWithMissingOrMistypedFieldsChangeNothing) {
         {"signup/request-otp", with(kApplication, "organisation_name", " x ")},
         {"signup/request-otp", with(kApplication, "password", 12345678)},
     };
-    for (const char* field : {"organisation_name", "organisation_domain", "admin_email", "admin_name",
-                              "password", "country_code", "mailbox_live"}) {
+    for (const char* field : {"organisation_name", "organisation_domain", "admin_email",
+                              "admin_name", "password", "country_code", "mailbox_live"}) {
         cases.push_back({"signup/request-otp", without(kApplication, field)});
     }
     const auto before = counts();
     for (const auto& c : cases) {
         const auto answer = client.sealed_post(kIdentity + c.path, c.body);
         EXPECT_EQ(answer.status, 400) << c.path << ' ' << c.body;
-        EXPECT_EQ(answer.json, nlohmann::json({{"error", "invalid_request"}})) << c.path << ' ' << c.body;
+        EXPECT_EQ(answer.json, nlohmann::json({{"error", "invalid_request"}}))
+            << c.path << ' ' << c.body;
     }
-    for (const char* path : {"/api/zeruzo/api/v1/auth/login", "/api/zizovirured/api/v1/admin/login"}) {
-        for (const auto& body : {nlohmann::json::array(), nlohmann::json("text"), nlohmann::json(1)}) {
+    for (const char* path :
+         {"/api/zeruzo/api/v1/auth/login", "/api/zizovirured/api/v1/admin/login"}) {
+        for (const auto& body :
+             {nlohmann::json::array(), nlohmann::json("text"), nlohmann::json(1)}) {
             EXPECT_EQ(client.sealed_post(path, body).status, 400) << path << ' ' << body;
         }
-        EXPECT_EQ(client.sealed_post(path, {{"email", true}, {"password", "x"}}).status, 400) << path;
+        EXPECT_EQ(client.sealed_post(path, {{"email", true}, {"password", "x"}}).status, 400)
+            << path;
     }
     EXPECT_EQ(counts(), before);
 }
@@ -122,7 +129,8 @@ TEST_F(BadInput, PlainReadsWithoutTheirParameterAreRefused) {
         EXPECT_EQ(client.get(kIdentity + path).status, 400) << path;
     }
     EXPECT_EQ(client.get("/api/zizovirured/api/v1/me").status, 400);
-    EXPECT_EQ(client.get("/api/zeruzo/api/v1/no-such-endpoint").json.value("error", ""), "not_found");
+    EXPECT_EQ(client.get("/api/zeruzo/api/v1/no-such-endpoint").json.value("error", ""),
+              "not_found");
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ TEST(EnvelopeInterop, OpensEveryRequestThePortalSealed) {
     const auto cases = read_json("portal-requests.json");
     if (cases.is_null()) GTEST_SKIP() << "portal-requests.json is written by the portal's tests";
     KeyRing keys;
-    keys.add(std::string(kEnvelopeKeyId), *RsaKey::from_private_pem(*read_file(kFixtures / "test-key.pem")));
+    keys.add(std::string(kEnvelopeKeyId),
+             *RsaKey::from_private_pem(*read_file(kFixtures / "test-key.pem")));
     ASSERT_FALSE(cases.empty());
     for (const auto& c : cases) {
         const std::string name = c.at("name");
@@ -38,7 +39,8 @@ TEST(EnvelopeInterop, OpensEveryRequestThePortalSealed) {
         auto opened = keys.open_request(text);
         ASSERT_TRUE(opened) << name << ": " << opened.failure().detail;
         EXPECT_EQ(opened->kid, c.at("kid").get<std::string>()) << name;
-        EXPECT_EQ(parse_request_envelope(*base64url_decode(text))->wrapped_key.size(), 256u) << name;
+        EXPECT_EQ(parse_request_envelope(*base64url_decode(text))->wrapped_key.size(), 256u)
+            << name;
         EXPECT_EQ(parse_json(to_text(opened->body)), c.at("body")) << name;
         if (c.at("body") == nlohmann::json::object()) {
             EXPECT_EQ(text.size(), 420u) << name;
@@ -50,7 +52,8 @@ TEST(EnvelopeInterop, AnswerFixturesOpenUnderTheirContentKeys) {
     const auto cases = read_json("platform-answers.json");
     ASSERT_FALSE(cases.is_null());
     for (const auto& c : cases) {
-        auto envelope = parse_answer_envelope(*base64url_decode(c.at("envelope").get<std::string>()));
+        auto envelope =
+            parse_answer_envelope(*base64url_decode(c.at("envelope").get<std::string>()));
         ASSERT_TRUE(envelope) << c.at("name");
         auto plain = aes_gcm_decrypt(*base64url_decode(c.at("content_key").get<std::string>()),
                                      envelope->iv, envelope->ciphertext);

@@ -13,7 +13,7 @@ namespace {
 const std::string kKid(kEnvelopeKeyId);
 
 class EnvelopeTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { key_ = new RsaKey(*RsaKey::generate(2048)); }
     static void TearDownTestSuite() { delete key_; }
 
@@ -48,7 +48,8 @@ TEST_F(EnvelopeTest, OpensWhatThePortalSealsAndAnswersUnderTheSameContentKey) {
     auto sealed = KeyRing::seal_answer(kKid, opened->content_key, R"({"ok":true})");
     auto answer = parse_answer_envelope(*base64url_decode(*sealed));
     ASSERT_TRUE(answer);
-    EXPECT_EQ(to_text(*aes_gcm_decrypt(content_key, answer->iv, answer->ciphertext)), R"({"ok":true})");
+    EXPECT_EQ(to_text(*aes_gcm_decrypt(content_key, answer->iv, answer->ciphertext)),
+              R"({"ok":true})");
 }
 
 TEST_F(EnvelopeTest, RefusesDamagedEnvelopesWithAWord) {
@@ -59,8 +60,7 @@ TEST_F(EnvelopeTest, RefusesDamagedEnvelopesWithAWord) {
         change(copy);
         return base64url_encode(copy);
     };
-    const std::string other_kid =
-        testing::seal_request(*key_, "another-key", "{}").first;
+    const std::string other_kid = testing::seal_request(*key_, "another-key", "{}").first;
     struct Case {
         const char* name;
         std::string text;
@@ -73,7 +73,8 @@ TEST_F(EnvelopeTest, RefusesDamagedEnvelopesWithAWord) {
         {"wrong magic", with([](Bytes& b) { b[0] = 'X'; }), "bad_envelope"},
         {"version 2", with([](Bytes& b) { b[4] = 2; }), "bad_envelope"},
         {"key id longer than the rest", with([](Bytes& b) { b.resize(20); }), "bad_envelope"},
-        {"wrapped key length past the end", with([](Bytes& b) { b[6 + 21] = 0xFF; }), "bad_envelope"},
+        {"wrapped key length past the end", with([](Bytes& b) { b[6 + 21] = 0xFF; }),
+         "bad_envelope"},
         {"tampered ciphertext", with([](Bytes& b) { b.back() ^= 1; }), "bad_envelope"},
         {"tampered wrapped key", with([](Bytes& b) { b[6 + 21 + 2 + 10] ^= 1; }), "bad_envelope"},
         {"no tag", with([](Bytes& b) { b.resize(b.size() - 18); }), "bad_envelope"},
@@ -94,7 +95,8 @@ TEST_F(EnvelopeTest, BuilderEnforcesFieldLimits) {
               "kid too long");
     EXPECT_EQ(build_request_envelope({"k", Bytes(65536, 0), iv, {}}).failure().detail,
               "enc_key too long");
-    EXPECT_EQ(build_answer_envelope({"k", Bytes(11, 0), {}}).failure().detail, "iv must be 12 bytes");
+    EXPECT_EQ(build_answer_envelope({"k", Bytes(11, 0), {}}).failure().detail,
+              "iv must be 12 bytes");
 
     // An empty key id puts the wrapped-key length right after kid_len.
     auto empty_kid = build_request_envelope({"", Bytes(256, 7), iv, Bytes(16, 0)});

@@ -13,7 +13,7 @@ const std::string kAdminLogin = "/api/zizovirured/api/v1/admin/login";
 const std::string kProfile = "/api/zizovirured/api/v1/me?party_id=";
 
 class SignIn : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto seeded = seed_demo_organisations(platform.platform().database(), platform.clock());
         ASSERT_TRUE(seeded);
@@ -29,17 +29,21 @@ protected:
 };
 
 TEST_F(SignIn, PasswordSignInAnswersThePartyAndOpensASession) {
-    const auto answer = client.sealed_post(kLogin, {{"email", first.email}, {"password", first.password}});
+    const auto answer =
+        client.sealed_post(kLogin, {{"email", first.email}, {"password", first.password}});
     ASSERT_EQ(answer.status, 200);
     EXPECT_EQ(answer.content_type, "application/meridel-sealed; v=1");
-    for (const char* field : {"party_id", "tenant_id", "display_name", "is_admin", "handle", "org_domain"}) {
+    for (const char* field :
+         {"party_id", "tenant_id", "display_name", "is_admin", "handle", "org_domain"}) {
         EXPECT_TRUE(answer.json.contains(field)) << field;
     }
     EXPECT_FALSE(client.session_cookie().empty());
     EXPECT_EQ(client.get(kProfile + answer.json.at("party_id").get<std::string>()).status, 200);
     // Addresses compare without case and surrounding space.
     testing::PortalClient other(platform);
-    EXPECT_EQ(other.sealed_post(kLogin, {{"email", "  " + first.email + " "}, {"password", first.password}})
+    EXPECT_EQ(other
+                  .sealed_post(kLogin,
+                               {{"email", "  " + first.email + " "}, {"password", first.password}})
                   .json.at("party_id"),
               answer.json.at("party_id"));
 }
@@ -61,9 +65,11 @@ TEST_F(SignIn, WrongCredentialsAreRefusedWithoutASession) {
 }
 
 TEST_F(SignIn, APartyReadsOnlyItsOwnProfile) {
-    const auto mine = client.sealed_post(kLogin, {{"email", first.email}, {"password", first.password}});
+    const auto mine =
+        client.sealed_post(kLogin, {{"email", first.email}, {"password", first.password}});
     testing::PortalClient other(platform);
-    const auto theirs = other.sealed_post(kLogin, {{"email", second.email}, {"password", second.password}});
+    const auto theirs =
+        other.sealed_post(kLogin, {{"email", second.email}, {"password", second.password}});
     const std::string my_id = mine.json.at("party_id");
     const std::string their_id = theirs.json.at("party_id");
 
@@ -78,14 +84,15 @@ TEST_F(SignIn, APartyReadsOnlyItsOwnProfile) {
 }
 
 TEST_F(SignIn, OperatorSignsInToTheConsoleWithItsOwnPassword) {
-    auto generated = ensure_operator(platform.platform().database(), platform.clock(), "Op3rator!pass");
+    auto generated =
+        ensure_operator(platform.platform().database(), platform.clock(), "Op3rator!pass");
     ASSERT_TRUE(generated);
     EXPECT_FALSE(*generated);
     // A second start keeps the account and shows nothing.
     EXPECT_FALSE(*ensure_operator(platform.platform().database(), platform.clock(), std::nullopt));
 
-    const auto answer =
-        client.sealed_post(kAdminLogin, {{"email", "Operator@Ostrel.example"}, {"password", "Op3rator!pass"}});
+    const auto answer = client.sealed_post(
+        kAdminLogin, {{"email", "Operator@Ostrel.example"}, {"password", "Op3rator!pass"}});
     EXPECT_EQ(answer.json.at("email"), kConsoleAdminEmail);
     EXPECT_EQ(answer.json.at("name"), "Ostrel Operations");
     EXPECT_GE(answer.json.at("token").get<std::string>().size(), 40u);
@@ -100,7 +107,9 @@ TEST_F(SignIn, OperatorSignsInToTheConsoleWithItsOwnPassword) {
 
 TEST_F(SignIn, AdminTokensEndAfterEightIdleHours) {
     ASSERT_TRUE(ensure_operator(platform.platform().database(), platform.clock(), "Op3rator!pass"));
-    const auto token = client.sealed_post(kAdminLogin, {{"email", kConsoleAdminEmail}, {"password", "Op3rator!pass"}})
+    const auto token = client
+                           .sealed_post(kAdminLogin, {{"email", kConsoleAdminEmail},
+                                                      {"password", "Op3rator!pass"}})
                            .json.at("token")
                            .get<std::string>();
     const auto& tokens = platform.platform().services().admin_tokens;
@@ -120,7 +129,8 @@ TEST_F(SignIn, AdminTokensEndAfterEightIdleHours) {
         row.bind(1, token);
         row.step();
         return row.integer(0);
-    }), 0);
+    }),
+              0);
 }
 
 }  // namespace

@@ -13,14 +13,18 @@ const std::string kVerifyOtp = "/api/zeruzo/api/v1/signup/verify-otp";
 
 nlohmann::json application(const std::string& name = "Acme Rockets",
                            const std::string& domain = "acme-rockets.example") {
-    return {{"organisation_name", name},   {"organisation_domain", domain},
-            {"admin_email", "wile@" + domain}, {"admin_name", "Wile Coyote"},
-            {"password", "Qz7!mnbvcx"},     {"country_code", "United States"},
-            {"alt_email", ""},              {"mailbox_live", true}};
+    return {{"organisation_name", name},
+            {"organisation_domain", domain},
+            {"admin_email", "wile@" + domain},
+            {"admin_name", "Wile Coyote"},
+            {"password", "Qz7!mnbvcx"},
+            {"country_code", "United States"},
+            {"alt_email", ""},
+            {"mailbox_live", true}};
 }
 
 class SignupFlow : public ::testing::Test {
-protected:
+  protected:
     testing::TestPlatform platform;
     testing::PortalClient client{platform};
 
@@ -54,7 +58,8 @@ TEST_F(SignupFlow, VerifiedCodeCreatesTheOrganisationAndASession) {
     EXPECT_EQ(party.at("org_domain"), "acme-rockets.example");
     EXPECT_EQ(party.at("country"), "United States");
     EXPECT_EQ(party.at("is_admin"), true);
-    EXPECT_TRUE(std::regex_match(party.at("handle").get<std::string>(), std::regex("[a-zA-Z0-9]{32}")));
+    EXPECT_TRUE(
+        std::regex_match(party.at("handle").get<std::string>(), std::regex("[a-zA-Z0-9]{32}")));
 
     const auto cookie = std::find_if(verified.headers.begin(), verified.headers.end(),
                                      [](const auto& h) { return h.first == "Set-Cookie"; });
@@ -62,14 +67,15 @@ TEST_F(SignupFlow, VerifiedCodeCreatesTheOrganisationAndASession) {
     for (const char* flag : {"HttpOnly", "Secure", "SameSite=None", "Path=/"}) {
         EXPECT_NE(cookie->second.find(flag), std::string::npos) << flag;
     }
-    const auto profile =
-        client.get("/api/zizovirured/api/v1/me?party_id=" + party.at("party_id").get<std::string>());
+    const auto profile = client.get("/api/zizovirured/api/v1/me?party_id=" +
+                                    party.at("party_id").get<std::string>());
     EXPECT_EQ(profile.status, 200);
     EXPECT_EQ(profile.json.at("tenant_id"), party.at("tenant_id"));
 
     // The code is spent, and the name and domain are now taken.
     EXPECT_EQ(verify(requested.json.at("otp_id"), code).json.at("error"), "otp_expired");
-    EXPECT_EQ(client.sealed_post(kRequestOtp, application()).json.at("error"), "organisation_name_taken");
+    EXPECT_EQ(client.sealed_post(kRequestOtp, application()).json.at("error"),
+              "organisation_name_taken");
     EXPECT_EQ(client.sealed_post(kRequestOtp, application("Other Name")).json.at("error"),
               "organisation_domain_taken");
 }
@@ -112,7 +118,8 @@ TEST_F(SignupFlow, RefusesApplicationsWithTheWordsThePortalMaps) {
         {"password holding the local part", {{"password", "Qz7!wile-x"}}, "password_policy"},
         {"password holding the domain's label", {{"password", "Acme-Rockets1"}}, "password_policy"},
         {"inactive mailbox without alternate", {{"mailbox_live", false}}, "alt_email_required"},
-        {"inactive mailbox with a bad alternate", {{"mailbox_live", false}, {"alt_email", "nobody"}},
+        {"inactive mailbox with a bad alternate",
+         {{"mailbox_live", false}, {"alt_email", "nobody"}},
          "alt_email_required"},
     };
     for (const auto& c : cases) {
@@ -125,7 +132,8 @@ TEST_F(SignupFlow, RefusesApplicationsWithTheWordsThePortalMaps) {
 
     nlohmann::json alternate = application();
     alternate.update({{"mailbox_live", false}, {"alt_email", " Wile@Elsewhere.example "}});
-    EXPECT_EQ(client.sealed_post(kRequestOtp, alternate).json.at("delivery_email"), "wile@elsewhere.example");
+    EXPECT_EQ(client.sealed_post(kRequestOtp, alternate).json.at("delivery_email"),
+              "wile@elsewhere.example");
     EXPECT_EQ(client.latest_code("wile@elsewhere.example").size(), 6u);
 }
 

@@ -40,9 +40,10 @@ TEST(Migrations, BuildTheSchemaFromEmptyOnceAndRefuseANewerDatabase) {
     EXPECT_EQ(*migrate(**db), newest);
     EXPECT_EQ(*migrate(**db), newest);
     const auto tables = (*db)->with([](const Connection& c) {
-        auto row = c.prepare("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name IN "
-                             "('tenants','parties','signup_requests','sessions','operators',"
-                             "'admin_tokens','outbox','products')");
+        auto row = c.prepare(
+            "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name IN "
+            "('tenants','parties','signup_requests','sessions','operators',"
+            "'admin_tokens','outbox','products')");
         row.step();
         return row.integer(0);
     });
@@ -61,7 +62,8 @@ TEST(Migrations, BuildTheSchemaFromEmptyOnceAndRefuseANewerDatabase) {
         auto row = c.prepare("SELECT COUNT(*) FROM sqlite_master WHERE name = 'b'");
         row.step();
         return row.integer(0);
-    }), 0);
+    }),
+              0);
     EXPECT_EQ(*migrate(**broken_db, std::span(broken, 1)), 1);
 }
 

@@ -6,7 +6,7 @@ namespace meridel::platform {
 namespace {
 
 class WebOrigin : public ::testing::Test {
-protected:
+  protected:
     testing::TestPlatform platform;
     testing::PortalClient client{platform};
 };
@@ -27,11 +27,13 @@ TEST_F(WebOrigin, EveryRoutePathAnswersThePortalsIndexPage) {
 }
 
 TEST_F(WebOrigin, CorsIsOpenToTheAppSchemeOnly) {
-    const httplib::Headers preflight{{"Origin", "meridel://localhost"},
-                                     {"Access-Control-Request-Method", "DELETE"},
-                                     {"Access-Control-Request-Headers",
-                                      "content-type,x-meridel-kid,x-meridel-enckey,x-sllquzi-fadfl"}};
-    const auto allowed = client.options("/api/zizovirured/api/v1/billing/payment-methods/x", preflight);
+    const httplib::Headers preflight{
+        {"Origin", "meridel://localhost"},
+        {"Access-Control-Request-Method", "DELETE"},
+        {"Access-Control-Request-Headers",
+         "content-type,x-meridel-kid,x-meridel-enckey,x-sllquzi-fadfl"}};
+    const auto allowed =
+        client.options("/api/zizovirured/api/v1/billing/payment-methods/x", preflight);
     EXPECT_EQ(allowed.status, 204);
     const auto header = [&](const testing::Answer& a, const char* name) {
         const auto found = a.headers.find(name);
@@ -40,8 +42,10 @@ TEST_F(WebOrigin, CorsIsOpenToTheAppSchemeOnly) {
     EXPECT_EQ(header(allowed, "Access-Control-Allow-Origin"), "meridel://localhost");
     EXPECT_EQ(header(allowed, "Access-Control-Allow-Credentials"), "true");
     EXPECT_NE(header(allowed, "Access-Control-Allow-Methods").find("DELETE"), std::string::npos);
-    for (const char* name : {"X-Meridel-Kid", "X-Meridel-EncKey", "X-Sllquzi-Fadfl", "Content-Type"}) {
-        EXPECT_NE(header(allowed, "Access-Control-Allow-Headers").find(name), std::string::npos) << name;
+    for (const char* name :
+         {"X-Meridel-Kid", "X-Meridel-EncKey", "X-Sllquzi-Fadfl", "Content-Type"}) {
+        EXPECT_NE(header(allowed, "Access-Control-Allow-Headers").find(name), std::string::npos)
+            << name;
     }
 
     httplib::Headers foreign = preflight;
@@ -49,10 +53,12 @@ TEST_F(WebOrigin, CorsIsOpenToTheAppSchemeOnly) {
     foreign.emplace("Origin", "https://evil.example");
     const auto refused = client.options("/api/zeruzo/api/v1/auth/login", foreign);
     EXPECT_EQ(header(refused, "Access-Control-Allow-Origin"), "");
-    EXPECT_EQ(header(client.get("/api/zeruzo/api/v1/jwks/encryption", {{"Origin", "https://evil.example"}}),
+    EXPECT_EQ(header(client.get("/api/zeruzo/api/v1/jwks/encryption",
+                                {{"Origin", "https://evil.example"}}),
                      "Access-Control-Allow-Origin"),
               "");
-    EXPECT_EQ(header(client.get("/api/zeruzo/api/v1/jwks/encryption", {{"Origin", "meridel://localhost"}}),
+    EXPECT_EQ(header(client.get("/api/zeruzo/api/v1/jwks/encryption",
+                                {{"Origin", "meridel://localhost"}}),
                      "Access-Control-Allow-Origin"),
               "meridel://localhost");
 }
@@ -64,7 +70,8 @@ TEST_F(WebOrigin, PublishesTheEnvelopeKeyAndNothingPrivate) {
     EXPECT_EQ(jwk.at("use"), "enc");
     EXPECT_EQ(jwk.at("e"), "AQAB");
     EXPECT_EQ(jwk.at("n").get<std::string>().size(), 342u);
-    for (const char* field : {"d", "p", "q", "dp", "dq", "qi"}) EXPECT_FALSE(jwk.contains(field)) << field;
+    for (const char* field : {"d", "p", "q", "dp", "dq", "qi"})
+        EXPECT_FALSE(jwk.contains(field)) << field;
     for (const char* path : {"/keys/envelope-private.pem", "/tls/key.pem", "/platform.sqlite3"}) {
         EXPECT_EQ(client.get(path).raw, "<!doctype html><title>portal</title>") << path;
     }

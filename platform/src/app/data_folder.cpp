@@ -20,9 +20,11 @@ namespace {
 Result<Done> owner_only_folder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) return fail("data_folder", "cannot create " + folder.string() + ": " + error.message());
+    if (error)
+        return fail("data_folder", "cannot create " + folder.string() + ": " + error.message());
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
-    if (error) return fail("data_folder", "cannot restrict " + folder.string() + ": " + error.message());
+    if (error)
+        return fail("data_folder", "cannot restrict " + folder.string() + ": " + error.message());
     return Done{};
 }
 

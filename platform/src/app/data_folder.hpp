@@ -10,7 +10,9 @@ namespace meridel::platform {
 struct DataFolder {
     std::filesystem::path root;
 
-    [[nodiscard]] std::filesystem::path tls_certificate() const { return root / "tls" / "cert.pem"; }
+    [[nodiscard]] std::filesystem::path tls_certificate() const {
+        return root / "tls" / "cert.pem";
+    }
     [[nodiscard]] std::filesystem::path tls_key() const { return root / "tls" / "key.pem"; }
     [[nodiscard]] std::filesystem::path envelope_key() const {
         return root / "keys" / "envelope-private.pem";

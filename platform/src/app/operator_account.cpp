@@ -16,8 +16,8 @@ Result<std::optional<std::string>> ensure_operator(Database& db, const Clock& cl
     if (!hash) return hash.failure();
     db.transaction([&](const Connection& c) {
         if (!any_operator(c)) {
-            create_operator(c, {random_id("operator-"), kConsoleAdminEmail, "Ostrel Operations", *hash},
-                            clock);
+            create_operator(
+                c, {random_id("operator-"), kConsoleAdminEmail, "Ostrel Operations", *hash}, clock);
         }
         return Done{};
     });

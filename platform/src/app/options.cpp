@@ -29,10 +29,10 @@ Result<Options> parse_options(const std::vector<std::string>& arguments) {
             options.seed = true;
             continue;
         }
-        const bool takes_value = name == "--data" ||
-                                 (options.command == Command::serve &&
-                                  (name == "--host" || name == "--port" || name == "--web-root" ||
-                                   name == "--operator-password-file"));
+        const bool takes_value =
+            name == "--data" || (options.command == Command::serve &&
+                                 (name == "--host" || name == "--port" || name == "--web-root" ||
+                                  name == "--operator-password-file"));
         if (!takes_value) return fail("usage", "unknown option " + name);
         if (i + 1 >= arguments.size()) return fail("usage", name + " needs a value");
         const std::string& value = arguments[++i];
@@ -43,8 +43,10 @@ Result<Options> parse_options(const std::vector<std::string>& arguments) {
             options.host = value;
         } else if (name == "--port") {
             int port = -1;
-            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), port);
-            if (error != std::errc() || end != value.data() + value.size() || port < 0 || port > 65535) {
+            const auto [end, error] =
+                std::from_chars(value.data(), value.data() + value.size(), port);
+            if (error != std::errc() || end != value.data() + value.size() || port < 0 ||
+                port > 65535) {
                 return fail("usage", "--port must be a number from 0 to 65535");
             }
             options.port = port;

@@ -19,7 +19,8 @@ Platform::Platform(std::unique_ptr<Database> db, KeyRing keys, const Clock& cloc
       server_(std::make_unique<httplib::SSLServer>(data.tls_certificate().c_str(),
                                                    data.tls_key().c_str())) {}
 
-Result<std::unique_ptr<Platform>> Platform::create(const PlatformConfig& config, const Clock& clock) {
+Result<std::unique_ptr<Platform>> Platform::create(const PlatformConfig& config,
+                                                   const Clock& clock) {
     auto db = Database::open(config.data.database().string());
     if (!db) return db.failure();
     if (auto migrated = migrate(**db); !migrated) return migrated.failure();
@@ -31,8 +32,8 @@ Result<std::unique_ptr<Platform>> Platform::create(const PlatformConfig& config,
     KeyRing keys;
     keys.add(std::string(kEnvelopeKeyId), std::move(key).value());
 
-    std::unique_ptr<Platform> platform(new Platform(std::move(db).value(), std::move(keys), clock,
-                                                    config.show_mail, config.data));
+    std::unique_ptr<Platform> platform(
+        new Platform(std::move(db).value(), std::move(keys), clock, config.show_mail, config.data));
     if (!platform->server_->is_valid()) {
         return fail("bad_certificate", "the TLS certificate or key in " +
                                            config.data.root.string() + "/tls cannot be used");
@@ -50,10 +51,11 @@ Result<std::unique_ptr<Platform>> Platform::create(const PlatformConfig& config,
 }
 
 Result<int> Platform::bind(const std::string& host, int port) {
-    const int bound = port == 0 ? server_->bind_to_any_port(host) : server_->bind_to_port(host, port)
-                                                                         ? port
-                                                                         : -1;
-    if (bound <= 0) return fail("bind_failed", "cannot listen on " + host + ":" + std::to_string(port));
+    const int bound = port == 0                           ? server_->bind_to_any_port(host)
+                      : server_->bind_to_port(host, port) ? port
+                                                          : -1;
+    if (bound <= 0)
+        return fail("bind_failed", "cannot listen on " + host + ":" + std::to_string(port));
     const std::string authority = host.find(':') != std::string::npos ? "[" + host + "]" : host;
     oidc_->serve_at("https://" + authority + ":" + std::to_string(bound));
     return bound;

@@ -24,8 +24,9 @@ struct PlatformConfig {
 
 /// The local platform: its stores, keys and the HTTPS server with every service's routes.
 class Platform {
-public:
-    static Result<std::unique_ptr<Platform>> create(const PlatformConfig& config, const Clock& clock);
+  public:
+    static Result<std::unique_ptr<Platform>> create(const PlatformConfig& config,
+                                                    const Clock& clock);
 
     /// Binds to `host`:`port` (0 picks a free port) and returns the port.
     Result<int> bind(const std::string& host, int port);
@@ -37,9 +38,9 @@ public:
     [[nodiscard]] Services& services() { return *services_; }
     [[nodiscard]] const KeyRing& keys() const { return keys_; }
 
-private:
-    Platform(std::unique_ptr<Database> db, KeyRing keys, const Clock& clock,
-             Outbox::Show show_mail, const DataFolder& data);
+  private:
+    Platform(std::unique_ptr<Database> db, KeyRing keys, const Clock& clock, Outbox::Show show_mail,
+             const DataFolder& data);
 
     std::unique_ptr<Database> db_;
     KeyRing keys_;

@@ -84,8 +84,8 @@ int serve(const Options& options) {
 
     auto port = (*platform)->bind(options.host, options.port);
     if (!port) return stop_with(port.failure().detail);
-    const std::string host = options.host.find(':') != std::string::npos ? "[" + options.host + "]"
-                                                                          : options.host;
+    const std::string host =
+        options.host.find(':') != std::string::npos ? "[" + options.host + "]" : options.host;
     std::cout << "Meridel platform: https://" << host << ':' << *port << "/ (data "
               << folder->root.string() << ")\n"
               << std::flush;

@@ -8,8 +8,9 @@ namespace meridel::platform {
 std::string AdminTokens::issue(const Connection& connection, const std::string& operator_id) const {
     const std::string token = random_token();
     connection
-        .prepare("INSERT INTO admin_tokens (token_hash, operator_id, created_at, last_used_at) "
-                 "VALUES (?, ?, ?, ?)")
+        .prepare(
+            "INSERT INTO admin_tokens (token_hash, operator_id, created_at, last_used_at) "
+            "VALUES (?, ?, ?, ?)")
         .bind(1, sha256_hex(token))
         .bind(2, operator_id)
         .bind(3, clock_.now())
@@ -26,7 +27,8 @@ std::optional<std::string> AdminTokens::operator_of(const std::string& token) co
         connection.prepare("DELETE FROM admin_tokens WHERE last_used_at <= ?")
             .bind(1, now - kAdminTokenIdleSeconds)
             .run();
-        auto found = connection.prepare("SELECT operator_id FROM admin_tokens WHERE token_hash = ?");
+        auto found =
+            connection.prepare("SELECT operator_id FROM admin_tokens WHERE token_hash = ?");
         found.bind(1, sha256_hex(token));
         if (!found.step()) return std::nullopt;
         std::string operator_id = found.text(0);

@@ -14,7 +14,7 @@ inline constexpr std::int64_t kAdminTokenIdleSeconds = 8L * 60 * 60;
 
 /// The console's admin tokens: random, kept as SHA-256, ended by eight idle hours.
 class AdminTokens {
-public:
+  public:
     AdminTokens(Database& db, const Clock& clock) : db_(db), clock_(clock) {}
 
     [[nodiscard]] std::string issue(const Connection& connection,
@@ -23,7 +23,7 @@ public:
     /// The operator a live token belongs to; each accepted use starts the idle time anew.
     [[nodiscard]] std::optional<std::string> operator_of(const std::string& token) const;
 
-private:
+  private:
     Database& db_;
     const Clock& clock_;
 };

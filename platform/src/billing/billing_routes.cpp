@@ -40,11 +40,12 @@ Reply party_profile(const Services& services, const httplib::Request& req) {
 }  // namespace
 
 void register_routes(Router& router, Services& services) {
-    const auto path = [](std::string_view endpoint) { return service_path(kBillingPrefix, endpoint); };
+    const auto path = [](std::string_view endpoint) {
+        return service_path(kBillingPrefix, endpoint);
+    };
 
-    router.sealed_post(path("admin/login"), [&services](const Call& call) {
-        return admin_login(services, call.body);
-    });
+    router.sealed_post(path("admin/login"),
+                       [&services](const Call& call) { return admin_login(services, call.body); });
     router.plain_get(path("me"), [&services](const Call& call) {
         return party_profile(services, call.request);
     });

@@ -20,8 +20,9 @@ std::optional<OperatorRecord> find_operator_by_email(const Connection& connectio
 void create_operator(const Connection& connection, const OperatorRecord& record,
                      const Clock& clock) {
     connection
-        .prepare("INSERT INTO operators (id, email, name, password_hash, created_at) "
-                 "VALUES (?, ?, ?, ?, ?)")
+        .prepare(
+            "INSERT INTO operators (id, email, name, password_hash, created_at) "
+            "VALUES (?, ?, ?, ?, ?)")
         .bind(1, record.id)
         .bind(2, lower_case(record.email))
         .bind(3, record.name)

@@ -18,6 +18,7 @@ struct OperatorRecord {
 bool any_operator(const Connection& connection);
 std::optional<OperatorRecord> find_operator_by_email(const Connection& connection,
                                                      const std::string& email);
-void create_operator(const Connection& connection, const OperatorRecord& record, const Clock& clock);
+void create_operator(const Connection& connection, const OperatorRecord& record,
+                     const Clock& clock);
 
 }  // namespace meridel::platform

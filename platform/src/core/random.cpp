@@ -37,7 +37,8 @@ std::string random_token() {
 std::string random_digits(std::size_t count) { return random_from_alphabet("0123456789", count); }
 
 std::string random_handle() {
-    return random_from_alphabet("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", 32);
+    return random_from_alphabet("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789",
+                                32);
 }
 
 std::string random_id(std::string_view prefix) {

@@ -15,7 +15,7 @@ struct Failure {
 /// A value or the failure that prevented it.
 template <typename T>
 class Result {
-public:
+  public:
     Result(T value) : state_(std::move(value)) {}
     Result(Failure failure) : state_(std::move(failure)) {}
 
@@ -33,7 +33,7 @@ public:
 
     [[nodiscard]] const Failure& failure() const { return std::get<Failure>(state_); }
 
-private:
+  private:
     std::variant<T, Failure> state_;
 };
 

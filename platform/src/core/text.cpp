@@ -14,9 +14,8 @@ bool is_label_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) 
 
 std::string lower_case(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) {
-        return static_cast<char>(std::tolower(c));
-    });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -48,7 +47,8 @@ bool is_domain(std::string_view text) {
     while (true) {
         const auto dot = text.find('.', start);
         const auto label = text.substr(start, dot == std::string_view::npos ? dot : dot - start);
-        if (label.empty() || label.size() > 63 || !std::all_of(label.begin(), label.end(), is_label_char)) {
+        if (label.empty() || label.size() > 63 ||
+            !std::all_of(label.begin(), label.end(), is_label_char)) {
             return false;
         }
         ++labels;

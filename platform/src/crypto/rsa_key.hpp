@@ -1,7 +1,6 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "core/bytes.hpp"
@@ -12,7 +11,7 @@ namespace meridel::platform {
 
 /// An RSA key pair used for RSA-OAEP with SHA-256 (also for the mask generation), no label.
 class RsaKey {
-public:
+  public:
     static Result<RsaKey> generate(int bits);
     static Result<RsaKey> from_private_pem(const std::string& pem);
     /// A public key from a JSON Web Key ("kty" RSA, "n", "e").
@@ -28,7 +27,7 @@ public:
 
     [[nodiscard]] EVP_PKEY* get() const { return key_.get(); }
 
-private:
+  private:
     explicit RsaKey(EvpPkeyPtr key) : key_(std::move(key)) {}
     EvpPkeyPtr key_;
 };

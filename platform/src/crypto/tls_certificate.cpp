@@ -37,7 +37,8 @@ Result<TlsCertificate> generate_tls_certificate() {
     if (!key || !cert) return fail("certificate_failed", openssl_error());
 
     const Bytes serial_bytes = random_bytes(16);
-    BignumPtr serial(BN_bin2bn(serial_bytes.data(), static_cast<int>(serial_bytes.size()), nullptr));
+    BignumPtr serial(
+        BN_bin2bn(serial_bytes.data(), static_cast<int>(serial_bytes.size()), nullptr));
     BN_clear_bit(serial.get(), 127);
     X509_NAME* name = X509_get_subject_name(cert.get());
     const auto* common_name = reinterpret_cast<const unsigned char*>("127.0.0.1");
@@ -48,7 +49,8 @@ Result<TlsCertificate> generate_tls_certificate() {
         !X509_gmtime_adj(X509_getm_notAfter(cert.get()), kValiditySeconds) ||
         X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, organisation, -1, -1, 0) != 1 ||
         X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, common_name, -1, -1, 0) != 1 ||
-        X509_set_issuer_name(cert.get(), name) != 1 || X509_set_pubkey(cert.get(), key.get()) != 1 ||
+        X509_set_issuer_name(cert.get(), name) != 1 ||
+        X509_set_pubkey(cert.get(), key.get()) != 1 ||
         !add_extension(cert.get(), NID_basic_constraints, "critical,CA:FALSE") ||
         !add_extension(cert.get(), NID_key_usage, "critical,digitalSignature") ||
         !add_extension(cert.get(), NID_ext_key_usage, "serverAuth") ||
@@ -61,8 +63,8 @@ Result<TlsCertificate> generate_tls_certificate() {
     BioPtr cert_bio(BIO_new(BIO_s_mem()));
     BioPtr key_bio(BIO_new(BIO_s_mem()));
     if (PEM_write_bio_X509(cert_bio.get(), cert.get()) != 1 ||
-        PEM_write_bio_PrivateKey(key_bio.get(), key.get(), nullptr, nullptr, 0, nullptr,
-                                 nullptr) != 1) {
+        PEM_write_bio_PrivateKey(key_bio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) !=
+            1) {
         return fail("certificate_failed", openssl_error());
     }
     return TlsCertificate{bio_text(cert_bio.get()), bio_text(key_bio.get())};

@@ -17,13 +17,13 @@ namespace meridel::platform {
 /// An SQLite failure that no caller can act on (disk full, corrupt file); the HTTP layer turns it
 /// into a 500 answer.
 class DatabaseError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 /// One prepared statement; values are only ever bound, never spliced into the SQL text.
 class Statement {
-public:
+  public:
     Statement(sqlite3* db, std::string_view sql);
 
     Statement& bind(int index, std::string_view text);
@@ -41,7 +41,7 @@ public:
     [[nodiscard]] std::optional<std::string> optional_text(int column) const;
     [[nodiscard]] std::int64_t integer(int column) const;
 
-private:
+  private:
     struct Finalize {
         void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
     };
@@ -51,19 +51,19 @@ private:
 
 /// The exclusive use of the connection for one unit of work.
 class Connection {
-public:
+  public:
     explicit Connection(sqlite3* db) : db_(db) {}
     [[nodiscard]] Statement prepare(std::string_view sql) const { return Statement(db_, sql); }
     void execute(std::string_view script) const;
     [[nodiscard]] std::int64_t changes() const { return sqlite3_changes64(db_); }
 
-private:
+  private:
     sqlite3* db_;
 };
 
 /// The platform's SQLite file. One connection, used by one request at a time.
 class Database {
-public:
+  public:
     static Result<std::unique_ptr<Database>> open(const std::string& path);
     ~Database();
     Database(const Database&) = delete;
@@ -97,7 +97,7 @@ public:
         }
     }
 
-private:
+  private:
     explicit Database(sqlite3* db) : db_(db) {}
     sqlite3* db_;
     std::mutex mutex_;

@@ -16,8 +16,7 @@ Result<int> migrate(Database& db, std::span<const Migration> migrations) {
     const int found = db.with([](const Connection& c) { return current_version(c); });
     if (found > newest) {
         return fail("database_too_new", "the database has schema version " + std::to_string(found) +
-                                            "; this program knows up to " +
-                                            std::to_string(newest));
+                                            "; this program knows up to " + std::to_string(newest));
     }
     for (const auto& migration : migrations) {
         if (migration.version <= found) continue;

@@ -9,7 +9,7 @@ namespace {
 
 /// Reads fields front to back; every read checks what is left.
 class Reader {
-public:
+  public:
     explicit Reader(ByteView bytes) : bytes_(bytes) {}
 
     bool take(std::size_t count, ByteView& out) {
@@ -26,7 +26,7 @@ public:
     }
     ByteView rest() const { return bytes_.subspan(offset_); }
 
-private:
+  private:
     ByteView bytes_;
     std::size_t offset_ = 0;
 };

@@ -23,7 +23,7 @@ struct OpenedRequest {
 
 /// The private envelope keys by key id, and the opening and sealing built on them.
 class KeyRing {
-public:
+  public:
     void add(std::string kid, RsaKey key);
 
     /// The key answered by the encryption-key endpoint.
@@ -42,7 +42,7 @@ public:
     [[nodiscard]] static Result<std::string> seal_answer(std::string_view kid, ByteView content_key,
                                                          std::string_view plain);
 
-private:
+  private:
     [[nodiscard]] Result<Bytes> unwrap(std::string_view kid, ByteView wrapped) const;
 
     std::map<std::string, RsaKey, std::less<>> keys_;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +10,7 @@ namespace meridel::platform {
 /// Reads the fields of a request object; the first missing or mistyped field marks the whole
 /// request invalid, and every later read returns an empty value.
 class JsonFields {
-public:
+  public:
     explicit JsonFields(const nlohmann::json& body) : body_(body), valid_(body.is_object()) {}
 
     /// A required string of at most `max_length` bytes.
@@ -22,7 +21,7 @@ public:
 
     [[nodiscard]] bool valid() const { return valid_; }
 
-private:
+  private:
     const nlohmann::json* find(std::string_view name);
 
     const nlohmann::json& body_;

@@ -68,16 +68,16 @@ std::string service_path(std::string_view prefix, std::string_view path) {
 }
 
 void Router::plain_get(const std::string& pattern, Route route) {
-    server_.Get(pattern, [route = std::move(route)](const httplib::Request& req,
-                                                    httplib::Response& res) {
-        static const nlohmann::json kNoBody;
-        send_plain(res, run_route(route, Call{req, kNoBody}));
-    });
+    server_.Get(pattern,
+                [route = std::move(route)](const httplib::Request& req, httplib::Response& res) {
+                    static const nlohmann::json kNoBody;
+                    send_plain(res, run_route(route, Call{req, kNoBody}));
+                });
 }
 
 httplib::Server::Handler Router::sealed_body_handler(Route route) const {
     return [&keys = keys_, route = std::move(route)](const httplib::Request& req,
-                                                   httplib::Response& res) {
+                                                     httplib::Response& res) {
         if (!is_sealed_media_type(req)) {
             send_error(res, 415, "unsupported_media_type");
             return;
@@ -87,7 +87,8 @@ httplib::Server::Handler Router::sealed_body_handler(Route route) const {
             send_error(res, 400, opened.failure().word);
             return;
         }
-        if (req.has_header("X-Meridel-Kid") && req.get_header_value("X-Meridel-Kid") != opened->kid) {
+        if (req.has_header("X-Meridel-Kid") &&
+            req.get_header_value("X-Meridel-Kid") != opened->kid) {
             send_error(res, 400, "bad_envelope");
             return;
         }
@@ -110,7 +111,7 @@ void Router::sealed_delete(const std::string& pattern, Route route) {
 
 void Router::sealed_get(const std::string& pattern, Route route) {
     server_.Get(pattern, [&keys = keys_, route = std::move(route)](const httplib::Request& req,
-                                                                httplib::Response& res) {
+                                                                   httplib::Response& res) {
         const auto kid = req.get_header_value("X-Meridel-Kid");
         const auto wrapped = req.get_header_value("X-Meridel-EncKey");
         if (kid.empty() || wrapped.empty()) {

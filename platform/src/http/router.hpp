@@ -1,9 +1,9 @@
 #pragma once
 
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -26,10 +26,11 @@ struct Call {
 using Route = std::function<Reply(const Call&)>;
 
 /// Registers routes on the HTTP server; the routes keep using the key ring, never the router, so a
-/// router may be dropped once everything is registered. A service module adds its routes through one function
-/// that receives the router; anything beyond these three kinds goes to `server()` directly.
+/// router may be dropped once everything is registered. A service module adds its routes through
+/// one function that receives the router; anything beyond these three kinds goes to `server()`
+/// directly.
 class Router {
-public:
+  public:
     Router(httplib::Server& server, const KeyRing& keys) : server_(server), keys_(keys) {}
 
     /// A GET answered in plain JSON. `pattern` is a full-match regular expression of the path.
@@ -43,7 +44,7 @@ public:
 
     [[nodiscard]] httplib::Server& server() { return server_; }
 
-private:
+  private:
     httplib::Server::Handler sealed_body_handler(Route route) const;
 
     httplib::Server& server_;

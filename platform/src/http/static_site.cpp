@@ -15,7 +15,8 @@ bool is_service_path(const std::string& path) {
 Result<Done> serve_portal(httplib::Server& server, const std::filesystem::path& web_root) {
     const auto index = web_root / "index.html";
     if (!std::filesystem::is_regular_file(index)) {
-        return fail("no_portal", "no index.html in " + web_root.string() + " (build the portal first)");
+        return fail("no_portal",
+                    "no index.html in " + web_root.string() + " (build the portal first)");
     }
     if (!server.set_mount_point("/", web_root.string())) {
         return fail("no_portal", "cannot serve " + web_root.string());

@@ -7,7 +7,8 @@ namespace {
 
 constexpr const char* kContentSecurityPolicy =
     "default-src 'self'; script-src 'self'; style-src 'self' 'unsafe-inline' "
-    "https://fonts.googleapis.com; font-src 'self' https://fonts.gstatic.com; img-src 'self' data:; "
+    "https://fonts.googleapis.com; font-src 'self' https://fonts.gstatic.com; img-src 'self' "
+    "data:; "
     "connect-src 'self'; frame-ancestors 'none'; base-uri 'self'; form-action 'self'; "
     "object-src 'none'";
 
@@ -17,14 +18,22 @@ bool from_app_origin(const httplib::Request& req) {
 
 std::string error_word(int status) {
     switch (status) {
-        case 400: return "invalid_request";
-        case 401: return "unauthorised";
-        case 403: return "forbidden";
-        case 404: return "not_found";
-        case 405: return "method_not_allowed";
-        case 413: return "payload_too_large";
-        case 415: return "unsupported_media_type";
-        default: return status >= 500 ? "internal_error" : "request_failed";
+        case 400:
+            return "invalid_request";
+        case 401:
+            return "unauthorised";
+        case 403:
+            return "forbidden";
+        case 404:
+            return "not_found";
+        case 405:
+            return "method_not_allowed";
+        case 413:
+            return "payload_too_large";
+        case 415:
+            return "unsupported_media_type";
+        default:
+            return status >= 500 ? "internal_error" : "request_failed";
     }
 }
 
@@ -72,8 +81,8 @@ void install_web_policy(httplib::Server& server) {
         res.set_header("Vary", "Origin");
     });
 
-    server.set_error_handler(httplib::Server::HandlerWithResponse(
-        [](const httplib::Request&, httplib::Response& res) {
+    server.set_error_handler(
+        httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
             if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
             res.set_content("{\"error\":\"" + error_word(res.status) + "\"}", "application/json");
             return httplib::Server::HandlerResponse::Handled;

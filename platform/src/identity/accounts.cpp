@@ -1,8 +1,8 @@
 #include "identity/accounts.hpp"
 
 #include "core/random.hpp"
-#include "crypto/password_hash.hpp"
 #include "core/text.hpp"
+#include "crypto/password_hash.hpp"
 
 namespace meridel::platform {
 namespace {
@@ -12,17 +12,17 @@ constexpr const char* kPartyColumns =
     "t.country, p.password_hash FROM parties p JOIN tenants t ON t.id = p.tenant_id ";
 
 PartyRecord read_party(const Statement& row) {
-    return PartyRecord{row.text(0), row.text(1), row.text(2), row.text(3), row.text(4),
+    return PartyRecord{row.text(0),         row.text(1), row.text(2), row.text(3), row.text(4),
                        row.integer(5) != 0, row.text(6), row.text(7), row.text(8)};
 }
 
 }  // namespace
 
 nlohmann::json party_answer(const PartyRecord& party) {
-    return {{"party_id", party.id},         {"tenant_id", party.tenant_id},
-            {"email", party.email},         {"display_name", party.display_name},
-            {"is_admin", party.is_admin},   {"handle", party.handle},
-            {"org_name", party.org_name},   {"org_domain", party.org_domain},
+    return {{"party_id", party.id},       {"tenant_id", party.tenant_id},
+            {"email", party.email},       {"display_name", party.display_name},
+            {"is_admin", party.is_admin}, {"handle", party.handle},
+            {"org_name", party.org_name}, {"org_domain", party.org_domain},
             {"country", party.country}};
 }
 
@@ -64,12 +64,19 @@ Result<PartyRecord> create_organisation(const Connection& connection, const NewO
         find_party_by_email(connection, org.admin_email)) {
         return fail("organisation_domain_taken");
     }
-    const PartyRecord party{random_id("party-"), random_id("tenant-"), lower_case(org.admin_email),
-                            org.admin_name,      random_handle(),      true,
-                            org.name,            lower_case(org.domain), org.country};
+    const PartyRecord party{random_id("party-"),
+                            random_id("tenant-"),
+                            lower_case(org.admin_email),
+                            org.admin_name,
+                            random_handle(),
+                            true,
+                            org.name,
+                            lower_case(org.domain),
+                            org.country};
     connection
-        .prepare("INSERT INTO tenants (id, name, name_key, domain, country, created_at) "
-                 "VALUES (?, ?, ?, ?, ?, ?)")
+        .prepare(
+            "INSERT INTO tenants (id, name, name_key, domain, country, created_at) "
+            "VALUES (?, ?, ?, ?, ?, ?)")
         .bind(1, party.tenant_id)
         .bind(2, party.org_name)
         .bind(3, name_key(party.org_name))
@@ -78,8 +85,9 @@ Result<PartyRecord> create_organisation(const Connection& connection, const NewO
         .bind(6, clock.now())
         .run();
     connection
-        .prepare("INSERT INTO parties (id, tenant_id, email, display_name, handle, is_admin, "
-                 "password_hash, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+        .prepare(
+            "INSERT INTO parties (id, tenant_id, email, display_name, handle, is_admin, "
+            "password_hash, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
         .bind(1, party.id)
         .bind(2, party.tenant_id)
         .bind(3, party.email)

@@ -38,7 +38,9 @@ Reply domain_availability(const Services& services, const httplib::Request& req)
 }  // namespace
 
 void register_routes(Router& router, Services& services) {
-    const auto path = [](std::string_view endpoint) { return service_path(kIdentityPrefix, endpoint); };
+    const auto path = [](std::string_view endpoint) {
+        return service_path(kIdentityPrefix, endpoint);
+    };
 
     router.plain_get(path("jwks/encryption"), [&services](const Call&) {
         return Reply::ok(services.keys.published().public_jwk(services.keys.published_kid()));

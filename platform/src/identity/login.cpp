@@ -15,8 +15,8 @@ Reply login_with_password(const Services& services, const nlohmann::json& body) 
     if (!party) return Reply::refusal("invalid_credentials");
 
     Reply reply = Reply::ok(party_answer(*party));
-    reply.cookies.push_back(
-        services.db.with([&](const Connection& c) { return services.sessions.open(c, party->id); }));
+    reply.cookies.push_back(services.db.with(
+        [&](const Connection& c) { return services.sessions.open(c, party->id); }));
     return reply;
 }
 

@@ -22,7 +22,8 @@ bool contains_part(const std::string& password, const std::string& part) {
 
 }  // namespace
 
-std::vector<std::string> failed_password_rules(std::string_view password, std::string_view admin_email,
+std::vector<std::string> failed_password_rules(std::string_view password,
+                                               std::string_view admin_email,
                                                std::string_view domain) {
     std::vector<std::string> failed;
     if (password.size() < 8 || password.size() > 30) failed.emplace_back("len");
@@ -42,7 +43,8 @@ std::vector<std::string> failed_password_rules(std::string_view password, std::s
     const std::string lowered = lower_case(password);
     const std::string local_part = lower_case(admin_email.substr(0, admin_email.find('@')));
     const std::string first_label = lower_case(domain.substr(0, domain.find('.')));
-    if (password.empty() || contains_part(lowered, local_part) || contains_part(lowered, first_label)) {
+    if (password.empty() || contains_part(lowered, local_part) ||
+        contains_part(lowered, first_label)) {
         failed.emplace_back("notIdentity");
     }
     return failed;

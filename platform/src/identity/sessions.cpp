@@ -25,15 +25,17 @@ std::string SessionAuthority::open(const Connection& connection,
                                    const std::string& party_id) const {
     const std::string token = random_token();
     connection
-        .prepare("INSERT INTO sessions (token_hash, party_id, created_at, last_used_at) "
-                 "VALUES (?, ?, ?, ?)")
+        .prepare(
+            "INSERT INTO sessions (token_hash, party_id, created_at, last_used_at) "
+            "VALUES (?, ?, ?, ?)")
         .bind(1, sha256_hex(token))
         .bind(2, party_id)
         .bind(3, clock_.now())
         .bind(4, clock_.now())
         .run();
-    return std::string(kSessionCookie) + "=" + token + "; Path=/; Max-Age=" +
-           std::to_string(kSessionIdleSeconds) + "; HttpOnly; Secure; SameSite=None";
+    return std::string(kSessionCookie) + "=" + token +
+           "; Path=/; Max-Age=" + std::to_string(kSessionIdleSeconds) +
+           "; HttpOnly; Secure; SameSite=None";
 }
 
 std::optional<std::string> SessionAuthority::party_of(const httplib::Request& req) const {

@@ -19,7 +19,7 @@ inline constexpr std::int64_t kSessionIdleSeconds = 30L * 24 * 60 * 60;
 /// Party sessions behind the HttpOnly session cookie. The token travels only in the cookie; the
 /// database keeps its SHA-256.
 class SessionAuthority {
-public:
+  public:
     SessionAuthority(Database& db, const Clock& clock) : db_(db), clock_(clock) {}
 
     /// Opens a session for `party_id` inside the caller's unit of work; returns the Set-Cookie
@@ -29,7 +29,7 @@ public:
     /// The party whose live session the request's cookie names; refreshes its last use.
     [[nodiscard]] std::optional<std::string> party_of(const httplib::Request& req) const;
 
-private:
+  private:
     Database& db_;
     const Clock& clock_;
 };

@@ -79,9 +79,10 @@ Reply request_signup_code(const Services& services, const nlohmann::json& body) 
     const std::string otp_id = random_id("otp-");
     const std::string code = random_digits(6);
     services.db.transaction([&](const Connection& c) {
-        c.prepare("INSERT INTO signup_requests (id, code_hash, organisation_name, "
-                  "organisation_domain, admin_email, admin_name, password_hash, country, "
-                  "delivery_email, expires_at, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+        c.prepare(
+             "INSERT INTO signup_requests (id, code_hash, organisation_name, "
+             "organisation_domain, admin_email, admin_name, password_hash, country, "
+             "delivery_email, expires_at, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
             .bind(1, otp_id)
             .bind(2, code_hash(otp_id, code))
             .bind(3, org.name)
@@ -108,7 +109,8 @@ Reply verify_signup_code(const Services& services, const nlohmann::json& body) {
 
     return services.db.transaction([&](const Connection& c) -> Reply {
         auto row = c.prepare(
-            "SELECT code_hash, failed_attempts, expires_at, organisation_name, organisation_domain, "
+            "SELECT code_hash, failed_attempts, expires_at, organisation_name, "
+            "organisation_domain, "
             "admin_email, admin_name, password_hash, country FROM signup_requests WHERE id = ?");
         row.bind(1, otp_id);
         if (!row.step()) return Reply::refusal("otp_expired");
@@ -118,7 +120,8 @@ Reply verify_signup_code(const Services& services, const nlohmann::json& body) {
         const std::string expected = row.text(0);
         const std::string given = code_hash(otp_id, code);
         if (sodium_memcmp(expected.data(), given.data(), expected.size()) != 0) {
-            c.prepare("UPDATE signup_requests SET failed_attempts = failed_attempts + 1 WHERE id = ?")
+            c.prepare(
+                 "UPDATE signup_requests SET failed_attempts = failed_attempts + 1 WHERE id = ?")
                 .bind(1, otp_id)
                 .run();
             return Reply::refusal(row.integer(1) + 1 >= kSignupCodeMaxFailures ? "too_many_attempts"

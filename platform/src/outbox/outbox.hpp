@@ -1,8 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/clock.hpp"
@@ -19,7 +18,7 @@ struct Mail {
 /// Mail the platform would send. It is kept in the outbox table and handed to `show`, which the
 /// local platform points at its console.
 class Outbox {
-public:
+  public:
     using Show = std::function<void(const Mail&)>;
 
     Outbox(Database& db, const Clock& clock, Show show)
@@ -31,7 +30,7 @@ public:
     /// Messages to `to` (all when empty), oldest first, as JSON records.
     [[nodiscard]] nlohmann::json list(const std::string& to) const;
 
-private:
+  private:
     Database& db_;
     const Clock& clock_;
     Show show_;

@@ -16,7 +16,8 @@ struct DemoOrganisation {
 };
 
 constexpr DemoOrganisation kDemoOrganisations[] = {
-    {"Halvorsen Marine Logistics", "halvorsen-marine.example", "Germany", "Ingrid Halvorsen", "ingrid"},
+    {"Halvorsen Marine Logistics", "halvorsen-marine.example", "Germany", "Ingrid Halvorsen",
+     "ingrid"},
     {"Quillfeather Press", "quillfeather.example", "United Kingdom", "Tobias Wren", "tobias.wren"},
     {"Brightwater Clinics", "brightwater-health.example", "India", "Meera Raghavan", "meera"},
     {"Sable & Finch Architects", "sablefinch.example", "Singapore", "Daniel Tan", "daniel.tan"},
@@ -31,9 +32,8 @@ Result<std::vector<SeededAccount>> seed_demo_organisations(Database& db, const C
     std::vector<SeededAccount> created;
     for (const auto& demo : kDemoOrganisations) {
         const std::string email = std::string(demo.admin_local_part) + "@" + demo.domain;
-        const bool exists = db.with([&](const Connection& c) {
-            return organisation_domain_taken(c, demo.domain);
-        });
+        const bool exists =
+            db.with([&](const Connection& c) { return organisation_domain_taken(c, demo.domain); });
         if (exists) continue;
         const std::string password = demo_password();
         auto hash = hash_password(password);

@@ -15,7 +15,8 @@
 namespace meridel::platform::testing {
 
 TemporaryFolder::TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "meridel-platform-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "meridel-platform-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
 }
 
@@ -55,7 +56,8 @@ std::int64_t TestPlatform::count(const std::string& table) {
     });
 }
 
-std::pair<std::string, std::vector<std::uint8_t>> seal_request(const RsaKey& key, const std::string& kid,
+std::pair<std::string, std::vector<std::uint8_t>> seal_request(const RsaKey& key,
+                                                               const std::string& kid,
                                                                const std::string& body) {
     const Bytes content_key = random_bytes(kContentKeyBytes);
     const Bytes iv = random_bytes(kIvBytes);
@@ -121,9 +123,10 @@ Answer PortalClient::sealed_post(const std::string& path, const nlohmann::json& 
 
 Answer PortalClient::sealed_get(const std::string& path, const httplib::Headers& extra) {
     const Bytes key = random_bytes(kContentKeyBytes);
-    httplib::Headers headers{{"Accept", "application/meridel-sealed; v=1"},
-                             {"X-Meridel-Kid", std::string(kEnvelopeKeyId)},
-                             {"X-Meridel-EncKey", base64url_encode(*public_key_.oaep_encrypt(key))}};
+    httplib::Headers headers{
+        {"Accept", "application/meridel-sealed; v=1"},
+        {"X-Meridel-Kid", std::string(kEnvelopeKeyId)},
+        {"X-Meridel-EncKey", base64url_encode(*public_key_.oaep_encrypt(key))}};
     if (!cookie_.empty()) headers.emplace("Cookie", cookie_);
     lay_over(headers, extra);
     return finish(client_.Get(path.c_str(), headers), key);
@@ -147,7 +150,8 @@ Answer PortalClient::options(const std::string& path, const httplib::Headers& he
 }
 
 std::string PortalClient::latest_code(const std::string& address) {
-    const auto answer = get("/__local/outbox?to=" + std::regex_replace(address, std::regex("@"), "%40"));
+    const auto answer =
+        get("/__local/outbox?to=" + std::regex_replace(address, std::regex("@"), "%40"));
     const auto& messages = answer.json.at("messages");
     if (messages.empty()) return {};
     std::smatch match;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <thread>
@@ -17,14 +17,14 @@ namespace meridel::platform::testing {
 
 /// A folder under the system's temporary folder, removed with the object.
 class TemporaryFolder {
-public:
+  public:
     TemporaryFolder();
     ~TemporaryFolder();
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
     [[nodiscard]] const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -40,7 +40,7 @@ struct Answer {
 /// The real platform (real HTTPS server, real SQLite in a fresh data folder) on a free loopback
 /// port, with a clock the test moves.
 class TestPlatform {
-public:
+  public:
     TestPlatform();
     ~TestPlatform();
 
@@ -51,7 +51,7 @@ public:
     /// Rows in `table` (a fixed table name from the test, never outside input).
     [[nodiscard]] std::int64_t count(const std::string& table);
 
-private:
+  private:
     TemporaryFolder folder_;
     ManualClock clock_;
     DataFolder data_;
@@ -63,7 +63,7 @@ private:
 /// A client that speaks to the platform like the portal: seals request bodies, opens sealed
 /// answers and keeps the session cookie it is given.
 class PortalClient {
-public:
+  public:
     explicit PortalClient(const TestPlatform& platform);
 
     Answer sealed_post(const std::string& path, const nlohmann::json& body,
@@ -81,8 +81,9 @@ public:
     [[nodiscard]] const std::string& session_cookie() const { return cookie_; }
     void set_session_cookie(std::string cookie) { cookie_ = std::move(cookie); }
 
-private:
-    Answer finish(const httplib::Result& result, const std::optional<std::vector<std::uint8_t>>& key);
+  private:
+    Answer finish(const httplib::Result& result,
+                  const std::optional<std::vector<std::uint8_t>>& key);
 
     httplib::SSLClient client_;
     RsaKey public_key_;
@@ -90,7 +91,8 @@ private:
 };
 
 /// Seals `body` as the portal does, under `key` and `kid`; returns the text and the content key.
-std::pair<std::string, std::vector<std::uint8_t>> seal_request(const RsaKey& key, const std::string& kid,
+std::pair<std::string, std::vector<std::uint8_t>> seal_request(const RsaKey& key,
+                                                               const std::string& kid,
                                                                const std::string& body);
 
 }  // namespace meridel::platform::testing

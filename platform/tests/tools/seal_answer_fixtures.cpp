@@ -17,12 +17,18 @@ int main() {
         nlohmann::json answer;
     };
     const Case cases[] = {
-        {"login answer", "fpagpg-mgkkxf-0451-65",
-         {{"party_id", "party-0a1b2c"}, {"tenant_id", "tenant-3d4e5f"}, {"display_name", "Ada Lovelace"},
-          {"is_admin", true}, {"handle", "aBcDeFgHiJkLmNoPqRsTuVwXyZ012345"}, {"org_domain", "example.org"}}},
+        {"login answer",
+         "fpagpg-mgkkxf-0451-65",
+         {{"party_id", "party-0a1b2c"},
+          {"tenant_id", "tenant-3d4e5f"},
+          {"display_name", "Ada Lovelace"},
+          {"is_admin", true},
+          {"handle", "aBcDeFgHiJkLmNoPqRsTuVwXyZ012345"},
+          {"org_domain", "example.org"}}},
         {"refusal", "fpagpg-mgkkxf-0451-65", {{"error", "invalid_credentials"}}},
         {"empty product list", "fpagpg-mgkkxf-0451-65", {{"products", nlohmann::json::array()}}},
-        {"other key id and text beyond ASCII", "another-key-id",
+        {"other key id and text beyond ASCII",
+         "another-key-id",
          {{"display_name", "Zoë Ångström — 東京"}}},
     };
     auto out = nlohmann::json::array();
