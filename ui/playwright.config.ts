@@ -6,7 +6,9 @@ import { join, resolve } from 'node:path';
 import { defineConfig } from '@playwright/test';
 
 // One free loopback port per run, shared by the config's evaluations in the worker processes.
-const port = (process.env.MERIDEL_E2E_PORT ??= execFileSync('../scripts/free-port', { encoding: 'utf8' }).trim());
+const port = (process.env.MERIDEL_E2E_PORT ??= execFileSync('../scripts/free-port', {
+  encoding: 'utf8',
+}).trim());
 const baseURL = `https://127.0.0.1:${port}`;
 
 // The local platform serves the portal: a fresh data folder and operator password per run, made

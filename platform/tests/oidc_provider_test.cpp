@@ -107,10 +107,11 @@ class ProviderTest : public ::testing::Test {
         return client_.Post("/daravev/token", form);
     }
 
-    httplib::Result exchange(const std::string& code, const std::string& verifier = kVerifier) {
+    httplib::Result exchange(const std::string& code, const std::string& verifier = kVerifier,
+                             const std::string& redirect_uri = {}) {
         httplib::Params form{{"grant_type", "authorization_code"},
                              {"code", code},
-                             {"redirect_uri", callback()},
+                             {"redirect_uri", redirect_uri.empty() ? callback() : redirect_uri},
                              {"client_id", kClient}};
         if (!verifier.empty()) form.emplace("code_verifier", verifier);
         return token(form);
@@ -202,10 +203,21 @@ TEST_F(ProviderTest, SignInReturnsStateUnchangedAndTheIdTokenVerifiesWithThePubl
     EXPECT_EQ(error_of(refused), "invalid_token");
 }
 
-TEST_F(ProviderTest, TheDesktopPageOriginIsARegisteredRedirect) {
-    EXPECT_EQ(sign_in("meridel://localhost/auth/callback")
-                  .rfind("meridel://localhost/auth/callback?code=", 0),
-              0u);
+TEST_F(ProviderTest, TheDesktopPageOriginIsReachedByAPageBecauseWebViewsRefuseSuchRedirects) {
+    const auto id = open_sign_in(authorize_params("meridel://localhost/auth/callback"));
+    const auto answer =
+        client_.Post("/daravev/authorize",
+                     httplib::Params{{"request", id}, {"email", kEmail}, {"password", kPassword}});
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_FALSE(answer->has_header("Location"));
+    std::smatch target;
+    ASSERT_TRUE(std::regex_search(
+        answer->body, target,
+        std::regex("content=\"0;url=(meridel://localhost/auth/callback\\?[^\"]+)\"")));
+    const auto fields = query_of(std::regex_replace(target[1].str(), std::regex("&amp;"), "&"));
+    EXPECT_EQ(fields.at("state"), kState);
+    EXPECT_EQ(exchange(fields.at("code"), kVerifier, "meridel://localhost/auth/callback")->status,
+              200);
 }
 
 TEST_F(ProviderTest, TheDesktopPageMayCallTheProviderAndLeaveItsSignInPageForTheAppScheme) {

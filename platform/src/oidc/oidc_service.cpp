@@ -41,6 +41,10 @@ void send_page(httplib::Response& res, int status, const std::string& html) {
 }
 
 void send_redirect(httplib::Response& res, const std::string& address) {
+    if (!address.starts_with("https://") && !address.starts_with("http://")) {
+        send_page(res, 200, continue_page(address));
+        return;
+    }
     res.status = 302;
     res.set_header("Cache-Control", "no-store");
     res.set_header("Location", address);

@@ -82,6 +82,13 @@ std::string sign_in_page(const std::string& request_id, const std::string& email
     return document(body);
 }
 
+std::string continue_page(const std::string& address) {
+    return "<!doctype html><html lang=\"en\"><head><meta charset=\"utf-8\">"
+           "<meta http-equiv=\"refresh\" content=\"0;url=" +
+           escape(address) + "\"><title>Returning to Meridel</title></head><body><p><a href=\"" +
+           escape(address) + "\">Continue to Meridel</a></p></body></html>";
+}
+
 std::string refusal_page(const std::string& message) {
     return document("<h1>Sign-in cannot continue</h1><p role=\"alert\">" + escape(message) +
                     "</p>");
