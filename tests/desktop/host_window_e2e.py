@@ -165,10 +165,6 @@ class HostWindow(unittest.TestCase):
             document.getElementById('email').value = arguments[0];
             document.getElementById('password').value = arguments[1];
             document.querySelector('form').requestSubmit();""", email, password)
-        import time as _t
-        for _ in range(20):
-            _t.sleep(0.5)
-            print("DEBUG", self.host.url(), self.host.run("return document.body.innerText.slice(0,300)"), flush=True)
         session = json.loads(self.host.wait_for(
             "return location.protocol === 'meridel:' && location.pathname !== '/auth/callback'"
             " && localStorage.getItem('meridel.portal.session')"))
