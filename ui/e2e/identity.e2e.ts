@@ -1,17 +1,9 @@
 import AxeBuilder from '@axe-core/playwright';
-import { expect, test, type APIRequestContext, type Page } from '@playwright/test';
+import { expect, test, type Page } from '@playwright/test';
+import { codeFrom } from './outbox';
 
 const OPERATOR_EMAIL = 'operator@ostrel.example';
 const operatorPassword = process.env.MERIDEL_OPERATOR_PASSWORD ?? '';
-
-/** The six digits of the newest sign-up mail to `address` in the platform's outbox. */
-async function codeFrom(request: APIRequestContext, address: string): Promise<string> {
-  const answer = await request.get(`/__local/outbox?to=${encodeURIComponent(address)}`);
-  const { messages } = (await answer.json()) as { messages: { body: string }[] };
-  const code = messages.at(-1)?.body.match(/\b\d{6}\b/)?.[0];
-  if (!code) throw new Error(`no code mailed to ${address}`);
-  return code;
-}
 
 const stored = (page: Page, key: string) => page.evaluate((name) => localStorage.getItem(name), key);
 

@@ -1,4 +1,5 @@
-import { expect, test, type APIRequestContext, type Page } from '@playwright/test';
+import { expect, test, type Page } from '@playwright/test';
+import { codeFrom } from './outbox';
 
 const SESSION_KEY = 'meridel.portal.session';
 
@@ -16,14 +17,6 @@ const storedSession = async (page: Page) =>
     string,
     unknown
   > | null;
-
-async function codeFrom(request: APIRequestContext, address: string): Promise<string> {
-  const answer = await request.get(`/__local/outbox?to=${encodeURIComponent(address)}`);
-  const { messages } = (await answer.json()) as { messages: { body: string }[] };
-  const code = messages.at(-1)?.body.match(/\b\d{6}\b/)?.[0];
-  if (!code) throw new Error(`no code mailed to ${address}`);
-  return code;
-}
 
 /** Registers the organisation through the sign-up wizard; returns the party and tenant it got. */
 async function signUp(page: Page): Promise<{ partyId: unknown; tenantId: unknown }> {

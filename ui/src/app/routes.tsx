@@ -1,5 +1,5 @@
 import { lazy, Suspense } from 'react';
-import { Navigate, Route, Routes } from 'react-router';
+import { Navigate, Outlet, Route, Routes } from 'react-router';
 import { SiteLayout } from './chrome/SiteLayout';
 import { PageLoading } from './widgets/PageLoading';
 
@@ -17,34 +17,24 @@ const SignInPage = lazy(() => import('../identity/signin/SignInPage'));
 const AdminSignInPage = lazy(() => import('../admin/signin/AdminSignInPage'));
 const ConsoleShell = lazy(() => import('../admin/console/ConsoleShell'));
 
+/** Pages outside the site chrome: the console and the sign-on callback. */
+function BareLayout() {
+  return (
+    <Suspense fallback={<PageLoading />}>
+      <Outlet />
+    </Suspense>
+  );
+}
+
 /** The route table, in declaration order. */
 export function AppRoutes() {
   return (
     <Routes>
-      <Route
-        path="/admin/login"
-        element={
-          <Suspense fallback={<PageLoading />}>
-            <AdminSignInPage />
-          </Suspense>
-        }
-      />
-      <Route
-        path="/admin/*"
-        element={
-          <Suspense fallback={<PageLoading />}>
-            <ConsoleShell />
-          </Suspense>
-        }
-      />
-      <Route
-        path="/auth/callback"
-        element={
-          <Suspense fallback={<PageLoading />}>
-            <SsoCallbackPage />
-          </Suspense>
-        }
-      />
+      <Route element={<BareLayout />}>
+        <Route path="/admin/login" element={<AdminSignInPage />} />
+        <Route path="/admin/*" element={<ConsoleShell />} />
+        <Route path="/auth/callback" element={<SsoCallbackPage />} />
+      </Route>
       <Route element={<SiteLayout />}>
         <Route path="/" element={<HomePage />} />
         <Route path="/signup" element={<SignUpWizard />} />
