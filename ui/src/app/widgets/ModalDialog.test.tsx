@@ -68,4 +68,32 @@ describe('ModalDialog', () => {
     // The owner decides: the dialog is still there.
     expect(screen.getByRole('dialog', { name: 'Terms' })).toBeInTheDocument();
   });
+
+  it('takes the focus, keeps Tab inside the panel and hands the focus back to its opener', async () => {
+    const user = userEvent.setup();
+    function Page({ open }: { open: boolean }) {
+      return (
+        <>
+          <button type="button">Opener</button>
+          {dialog(open)}
+          <button type="button">Behind</button>
+        </>
+      );
+    }
+    const { rerender } = render(<Page open={false} />);
+    screen.getByRole('button', { name: 'Opener' }).focus();
+    rerender(<Page open />);
+    const close = screen.getByRole('button', { name: 'Close' });
+    expect(close).toHaveFocus();
+
+    await user.tab();
+    expect(screen.getByRole('button', { name: 'Agree' })).toHaveFocus();
+    await user.tab();
+    expect(close).toHaveFocus();
+    await user.tab({ shift: true });
+    expect(screen.getByRole('button', { name: 'Agree' })).toHaveFocus();
+
+    rerender(<Page open={false} />);
+    expect(screen.getByRole('button', { name: 'Opener' })).toHaveFocus();
+  });
 });
