@@ -35,6 +35,10 @@ struct LookupCase {
     std::string content_type;
 };
 
+void PrintTo(const LookupCase& c, std::ostream* out) {
+    *out << '"' << c.request << "\" -> " << c.served;
+}
+
 class AssetLookup : public testing::TestWithParam<LookupCase> {};
 
 TEST_P(AssetLookup, ServesTheExpectedStoreEntryDecompressed) {

@@ -18,6 +18,11 @@ struct AccessCase {
     std::optional<std::string> refusal;
 };
 
+void PrintTo(const AccessCase& c, std::ostream* out) {
+    *out << c.command << " from window " << c.window << " at "
+         << (c.page.empty() ? "no page" : c.page);
+}
+
 class AccessCheck : public testing::TestWithParam<AccessCase> {};
 
 TEST_P(AccessCheck, GrantsOnlyWhatTheCapabilityListsForItsWindowAndOrigin) {

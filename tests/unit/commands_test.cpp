@@ -96,6 +96,10 @@ struct ArgumentCase {
     std::string error;
 };
 
+void PrintTo(const ArgumentCase& c, std::ostream* out) {
+    *out << c.command << ' ' << c.args.dump();
+}
+
 class InvalidArguments : public Commands, public testing::WithParamInterface<ArgumentCase> {};
 
 TEST_P(InvalidArguments, RejectBeforeTheCommandRuns) {
@@ -119,20 +123,41 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"meridel_token_load",
                      {{"tenantId", 7}, {"partyId", "p"}},
                      "invalid args `tenantId` for command `meridel_token_load`: invalid type: "
-                     "number, expected a string"},
+                     "integer `7`, expected a string"},
+        ArgumentCase{"meridel_token_load",
+                     {{"tenantId", "t"}, {"partyId", 1.5}},
+                     "invalid args `partyId` for command `meridel_token_load`: invalid type: "
+                     "floating point `1.5`, expected a string"},
+        ArgumentCase{"meridel_token_save",
+                     {{"tenantId", "t"}, {"partyId", "p"}, {"refreshToken", false}},
+                     "invalid args `refreshToken` for command `meridel_token_save`: invalid type: "
+                     "boolean `false`, expected a string"},
+        ArgumentCase{"meridel_token_save",
+                     {{"tenantId", json::array({"t"})}, {"partyId", "p"}, {"refreshToken", "x"}},
+                     "invalid args `tenantId` for command `meridel_token_save`: invalid type: "
+                     "sequence, expected a string"},
+        ArgumentCase{"meridel_token_clear",
+                     {{"tenantId", "t"}, {"partyId", json::object()}},
+                     "invalid args `partyId` for command `meridel_token_clear`: invalid type: "
+                     "map, expected a string"},
         ArgumentCase{"meridel_token_clear",
                      {{"tenantId", "t"}, {"partyId", nullptr}},
                      "invalid args `partyId` for command `meridel_token_clear`: invalid type: "
                      "null, expected a string"},
+        // Arguments that are not an object hold no key, as the framework sees them.
         ArgumentCase{"meridel_token_load", json::array(),
                      "invalid args `tenantId` for command `meridel_token_load`: command "
-                     "arguments must be an object"}));
+                     "meridel_token_load missing required key tenantId"}));
 
 struct StoreFailureCase {
     std::string command;
     std::optional<std::string> FakeSecretStore::*step;
     std::string error;
 };
+
+void PrintTo(const StoreFailureCase& c, std::ostream* out) {
+    *out << c.command << " -> " << c.error;
+}
 
 class StoreFailures : public Commands, public testing::WithParamInterface<StoreFailureCase> {};
 

@@ -17,6 +17,8 @@ struct PolicyCase {
     std::string expected_document;
 };
 
+void PrintTo(const PolicyCase& c, std::ostream* out) { *out << c.name; }
+
 class DocumentPolicy : public testing::TestWithParam<PolicyCase> {};
 
 TEST_P(DocumentPolicy, AddsNoncesAndHashesOnlyWhereTheyApply) {

@@ -1,5 +1,7 @@
 #include "app/options.hpp"
 
+#include <arpa/inet.h>
+
 #include <charconv>
 
 #include "app/data_folder.hpp"
@@ -7,8 +9,11 @@
 namespace meridel::platform {
 namespace {
 
+/// A name that merely begins with "127." may resolve anywhere: only literal addresses count.
 bool is_loopback_host(const std::string& host) {
-    return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
+    if (host == "localhost" || host == "::1") return true;
+    in_addr address{};
+    return inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
 }
 
 }  // namespace

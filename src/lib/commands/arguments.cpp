@@ -8,22 +8,38 @@ Failure invalid(std::string_view key, std::string_view command, std::string_view
                    "`: " + std::string(reason)};
 }
 
+// How the framework names a value it did not expect: the kind, with the value where it is short.
+std::string unexpected(const nlohmann::json& value) {
+    switch (value.type()) {
+        case nlohmann::json::value_t::null:
+            return "null";
+        case nlohmann::json::value_t::boolean:
+            return "boolean `" + value.dump() + "`";
+        case nlohmann::json::value_t::number_integer:
+        case nlohmann::json::value_t::number_unsigned:
+            return "integer `" + value.dump() + "`";
+        case nlohmann::json::value_t::number_float:
+            return "floating point `" + value.dump() + "`";
+        case nlohmann::json::value_t::array:
+            return "sequence";
+        default:
+            return "map";
+    }
+}
+
 }  // namespace
 
 Result<std::string> string_argument(const nlohmann::json& args, std::string_view key,
                                     std::string_view command) {
-    if (!args.is_object()) {
-        return invalid(key, command, "command arguments must be an object");
-    }
-    const auto found = args.find(key);
+    // Arguments that are no object hold no key at all.
+    const auto found = args.is_object() ? args.find(key) : args.end();
     if (found == args.end()) {
         return invalid(
             key, command,
             "command " + std::string(command) + " missing required key " + std::string(key));
     }
     if (!found->is_string()) {
-        return invalid(key, command,
-                       "invalid type: " + std::string(found->type_name()) + ", expected a string");
+        return invalid(key, command, "invalid type: " + unexpected(*found) + ", expected a string");
     }
     return found->get<std::string>();
 }
