@@ -23,6 +23,12 @@ TEST_F(WebOrigin, EveryRoutePathAnswersThePortalsIndexPage) {
     const auto script = client.get("/assets/entry.js");
     EXPECT_EQ(script.raw, "console.log('portal')");
     EXPECT_NE(script.headers.find("Cache-Control")->second.find("immutable"), std::string::npos);
+    // Files go out as they are: compressing them per request at the library's highest quality
+    // took over a second for the portal's entry script.
+    const auto accepted = client.get("/assets/entry.js", {{"Accept-Encoding", "br, gzip"}});
+    EXPECT_EQ(accepted.raw, "console.log('portal')");
+    EXPECT_EQ(accepted.headers.count("Content-Encoding"), 0U);
+    EXPECT_EQ(accepted.headers.count("Content-Type"), 1U);
     EXPECT_EQ(client.get("/api/zeruzo/api/v1/unknown").status, 404);
 }
 

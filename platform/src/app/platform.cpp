@@ -38,6 +38,8 @@ Result<std::unique_ptr<Platform>> Platform::create(const PlatformConfig& config,
         return fail("bad_certificate", "the TLS certificate or key in " +
                                            config.data.root.string() + "/tls cannot be used");
     }
+    // Small answers written in two TLS records would otherwise wait out the peer's delayed ACK.
+    platform->server_->set_tcp_nodelay(true);
     install_web_policy(*platform->server_);
     auto oidc = oidc::OidcService::start(*platform->db_, clock, config.data.oidc_signing_key());
     if (!oidc) return oidc.failure();

@@ -1,6 +1,7 @@
 #include "http/static_site.hpp"
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace meridel::platform {
@@ -21,11 +22,22 @@ Result<Done> serve_portal(httplib::Server& server, const std::filesystem::path& 
     if (!server.set_mount_point("/", web_root.string())) {
         return fail("no_portal", "cannot serve " + web_root.string());
     }
-    // Hashed asset names change with their content; everything else is checked on each load.
     server.set_file_request_handler([](const httplib::Request& req, httplib::Response& res) {
+        // Hashed asset names change with their content; everything else is checked on each load.
         res.set_header("Cache-Control", req.path.rfind("/assets/", 0) == 0
                                             ? "public, max-age=31536000, immutable"
                                             : "no-cache");
+        // The library would brotli-compress every file body at the highest quality on every
+        // request (over a second for the entry script); files served from a content provider are
+        // sent as they are, which on loopback is what is fast.
+        auto body = std::make_shared<std::string>(std::move(res.body));
+        const auto content_type = res.get_header_value("Content-Type");
+        res.body.clear();
+        res.headers.erase("Content-Type");
+        res.set_content_provider(body->size(), content_type.c_str(),
+                                 [body](size_t offset, size_t length, httplib::DataSink& sink) {
+                                     return sink.write(body->data() + offset, length);
+                                 });
     });
     server.Get(".*", [index](const httplib::Request& req, httplib::Response& res) {
         if (is_service_path(req.path)) {
