@@ -3,7 +3,7 @@ import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import { BrowserRouter } from 'react-router';
 import { createQueryClient } from './app/queryClient';
-import { AppRoutes } from './app/routes';
+import { AppRoutes, preloadPage } from './app/routes';
 import { initTheme } from './app/theme/theme';
 import { loadIconLibrary } from './commerce/icons/iconTable';
 import { installDesktopBridge } from './services/desktop/bridge';
@@ -11,8 +11,10 @@ import './styles.css';
 
 initTheme();
 installDesktopBridge();
-void loadIconLibrary();
 const queryClient = createQueryClient();
+void loadIconLibrary();
+// The first paint shows the page itself, not a spinner held up by React's fallback throttle.
+await preloadPage(window.location.pathname);
 
 const root = document.getElementById('root');
 if (!root) throw new Error('Meridel Portal root element missing');

@@ -1,23 +1,41 @@
-import { lazy, Suspense } from 'react';
-import { Navigate, Outlet, Route, Routes } from 'react-router';
+import { Suspense } from 'react';
+import { matchPath, Navigate, Outlet, Route, Routes } from 'react-router';
 import { SiteLayout } from './chrome/SiteLayout';
+import { lazyPage, type LazyPage } from './lazyPage';
 import { PageLoading } from './widgets/PageLoading';
 
 // Every page is its own chunk, so the entry script holds only the spine.
-const HomePage = lazy(() => import('../site/home/HomePage'));
-const ProductsBrowser = lazy(() => import('../commerce/products/ProductsBrowser'));
-const ProductPage = lazy(() => import('../commerce/products/ProductPage'));
-const PricingPage = lazy(() => import('../commerce/plans/PricingPage'));
-const SecurityPage = lazy(() => import('../site/security/SecurityPage'));
-const CartPage = lazy(() => import('../commerce/cart/CartPage'));
-const DownloadPage = lazy(() => import('../site/download/DownloadPage'));
-const SsoCallbackPage = lazy(() => import('../identity/sso/SsoCallbackPage'));
-const SignUpWizard = lazy(() => import('../identity/signup/SignUpWizard'));
-const SignInPage = lazy(() => import('../identity/signin/SignInPage'));
-const AdminSignInPage = lazy(() => import('../admin/signin/AdminSignInPage'));
-const ConsoleShell = lazy(() => import('../admin/console/ConsoleShell'));
+const DownloadPage = lazyPage(() => import('../site/download/DownloadPage'));
 
 /** Pages outside the site chrome: the console and the sign-on callback. */
+const barePages: [path: string, page: LazyPage][] = [
+  ['/admin/login', lazyPage(() => import('../admin/signin/AdminSignInPage'))],
+  ['/admin/*', lazyPage(() => import('../admin/console/ConsoleShell'))],
+  ['/auth/callback', lazyPage(() => import('../identity/sso/SsoCallbackPage'))],
+];
+
+/** Pages inside `SiteLayout`. */
+const sitePages: [path: string, page: LazyPage][] = [
+  ['/', lazyPage(() => import('../site/home/HomePage'))],
+  ['/signup', lazyPage(() => import('../identity/signup/SignUpWizard'))],
+  ['/login', lazyPage(() => import('../identity/signin/SignInPage'))],
+  ['/products', lazyPage(() => import('../commerce/products/ProductsBrowser'))],
+  ['/products/:productId', lazyPage(() => import('../commerce/products/ProductPage'))],
+  ['/pricing', lazyPage(() => import('../commerce/plans/PricingPage'))],
+  ['/security', lazyPage(() => import('../site/security/SecurityPage'))],
+  ['/cart', lazyPage(() => import('../commerce/cart/CartPage'))],
+  ['/download', DownloadPage],
+  ['/downloads', DownloadPage],
+];
+
+/** Loads the code of the page that `pathname` opens, if any; a failure is left to the page. */
+export async function preloadPage(pathname: string): Promise<void> {
+  const found = [...barePages, ...sitePages].find(([path]) => matchPath(path, pathname));
+  await found?.[1].preload().catch(() => {
+    // The page tries again when it mounts and shows the failure there.
+  });
+}
+
 function BareLayout() {
   return (
     <Suspense fallback={<PageLoading />}>
@@ -31,21 +49,14 @@ export function AppRoutes() {
   return (
     <Routes>
       <Route element={<BareLayout />}>
-        <Route path="/admin/login" element={<AdminSignInPage />} />
-        <Route path="/admin/*" element={<ConsoleShell />} />
-        <Route path="/auth/callback" element={<SsoCallbackPage />} />
+        {barePages.map(([path, Page]) => (
+          <Route key={path} path={path} element={<Page />} />
+        ))}
       </Route>
       <Route element={<SiteLayout />}>
-        <Route path="/" element={<HomePage />} />
-        <Route path="/signup" element={<SignUpWizard />} />
-        <Route path="/login" element={<SignInPage />} />
-        <Route path="/products" element={<ProductsBrowser />} />
-        <Route path="/products/:productId" element={<ProductPage />} />
-        <Route path="/pricing" element={<PricingPage />} />
-        <Route path="/security" element={<SecurityPage />} />
-        <Route path="/cart" element={<CartPage />} />
-        <Route path="/download" element={<DownloadPage />} />
-        <Route path="/downloads" element={<DownloadPage />} />
+        {sitePages.map(([path, Page]) => (
+          <Route key={path} path={path} element={<Page />} />
+        ))}
         <Route path="*" element={<Navigate to="/" replace />} />
       </Route>
     </Routes>

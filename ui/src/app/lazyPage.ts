@@ -1,0 +1,38 @@
+import { createElement, lazy, useState, type ComponentType, type ReactElement } from 'react';
+
+interface PageModule {
+  default: ComponentType;
+}
+
+export type LazyPage = (() => ReactElement) & {
+  /** Starts loading the page's code; a page that is loaded before it mounts never suspends. */
+  preload(): Promise<unknown>;
+};
+
+/**
+ * A page whose code is loaded on demand. Unlike a bare `lazy`, a page that is already loaded
+ * renders at once: the first paint of a deep link then shows the page instead of a spinner that
+ * React keeps up for at least its fallback throttle.
+ */
+export function lazyPage(load: () => Promise<PageModule>): LazyPage {
+  let loaded: ComponentType | undefined;
+  let pending: Promise<PageModule> | undefined;
+  const loadOnce = () =>
+    (pending ??= load().then(
+      (module) => {
+        loaded = module.default;
+        return module;
+      },
+      (error: unknown) => {
+        pending = undefined;
+        throw error;
+      },
+    ));
+  const Suspending = lazy(loadOnce);
+  // The component type is chosen once per mount, so a page that mounted suspending keeps its state.
+  const Page = () => {
+    const [Component] = useState<ComponentType>(() => loaded ?? Suspending);
+    return createElement(Component);
+  };
+  return Object.assign(Page, { preload: loadOnce });
+}
