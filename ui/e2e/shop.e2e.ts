@@ -45,8 +45,8 @@ test('the section in the query string filters the browser and the chips count wh
 test('every footer suite link opens a non-empty list of the suite it names', async ({ page }) => {
   await page.goto('/');
   const footer = page.getByRole('navigation', { name: 'Suites' });
-  const labels = await footer.getByRole('link').allTextContents();
-  expect(labels).toEqual(['Platform Core', 'Risk & Compliance', 'Data & AI', 'Workspace', 'Vuvuva']);
+  const labels = ['Platform Core', 'Risk & Compliance', 'Data & AI', 'Workspace', 'Vuvuva'];
+  await expect(footer.getByRole('link')).toHaveText(labels);
 
   for (const label of labels) {
     await page.goto('/');
