@@ -6,6 +6,7 @@
 
 #include "core/clock.hpp"
 #include "db/database.hpp"
+#include "tokens/idle_tokens.hpp"
 
 namespace meridel::platform {
 
@@ -15,17 +16,21 @@ inline constexpr std::int64_t kAdminTokenIdleSeconds = 8L * 60 * 60;
 /// The console's admin tokens: random, kept as SHA-256, ended by eight idle hours.
 class AdminTokens {
   public:
-    AdminTokens(Database& db, const Clock& clock) : db_(db), clock_(clock) {}
+    AdminTokens(Database& db, const Clock& clock)
+        : tokens_(db, clock, {"admin_tokens", "operator_id", kAdminTokenIdleSeconds}) {}
 
     [[nodiscard]] std::string issue(const Connection& connection,
-                                    const std::string& operator_id) const;
+                                    const std::string& operator_id) const {
+        return tokens_.issue(connection, operator_id);
+    }
 
     /// The operator a live token belongs to; each accepted use starts the idle time anew.
-    [[nodiscard]] std::optional<std::string> operator_of(const std::string& token) const;
+    [[nodiscard]] std::optional<std::string> operator_of(const std::string& token) const {
+        return tokens_.owner_of(token);
+    }
 
   private:
-    Database& db_;
-    const Clock& clock_;
+    IdleTokens tokens_;
 };
 
 }  // namespace meridel::platform

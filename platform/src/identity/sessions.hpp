@@ -9,6 +9,7 @@
 
 #include "core/clock.hpp"
 #include "db/database.hpp"
+#include "tokens/idle_tokens.hpp"
 
 namespace meridel::platform {
 
@@ -20,7 +21,8 @@ inline constexpr std::int64_t kSessionIdleSeconds = 30L * 24 * 60 * 60;
 /// database keeps its SHA-256.
 class SessionAuthority {
   public:
-    SessionAuthority(Database& db, const Clock& clock) : db_(db), clock_(clock) {}
+    SessionAuthority(Database& db, const Clock& clock)
+        : tokens_(db, clock, {"sessions", "party_id", kSessionIdleSeconds}) {}
 
     /// Opens a session for `party_id` inside the caller's unit of work; returns the Set-Cookie
     /// value that hands it to the browser.
@@ -30,8 +32,7 @@ class SessionAuthority {
     [[nodiscard]] std::optional<std::string> party_of(const httplib::Request& req) const;
 
   private:
-    Database& db_;
-    const Clock& clock_;
+    IdleTokens tokens_;
 };
 
 /// The value of cookie `name` in a Cookie header, if present.

@@ -1,0 +1,46 @@
+#include "tokens/idle_tokens.hpp"
+
+#include "core/random.hpp"
+#include "crypto/digest.hpp"
+
+namespace meridel::platform {
+
+IdleTokens::IdleTokens(Database& db, const Clock& clock, IdleTokenTable kind)
+    : db_(db),
+      clock_(clock),
+      idle_seconds_(kind.idle_seconds),
+      insert_sql_(std::string("INSERT INTO ") + kind.table + " (token_hash, " + kind.owner_column +
+                  ", created_at, last_used_at) VALUES (?, ?, ?, ?)"),
+      purge_sql_(std::string("DELETE FROM ") + kind.table + " WHERE last_used_at <= ?"),
+      find_sql_(std::string("SELECT ") + kind.owner_column + " FROM " + kind.table +
+                " WHERE token_hash = ?"),
+      touch_sql_(std::string("UPDATE ") + kind.table +
+                 " SET last_used_at = ? WHERE token_hash = ?") {}
+
+std::string IdleTokens::issue(const Connection& connection, const std::string& owner) const {
+    const std::string token = random_token();
+    connection.prepare(insert_sql_)
+        .bind(1, sha256_hex(token))
+        .bind(2, owner)
+        .bind(3, clock_.now())
+        .bind(4, clock_.now())
+        .run();
+    return token;
+}
+
+std::optional<std::string> IdleTokens::owner_of(const std::string& token) const {
+    if (token.empty()) return std::nullopt;
+    const auto now = clock_.now();
+    const auto hash = sha256_hex(token);
+    return db_.with([&](const Connection& connection) -> std::optional<std::string> {
+        connection.prepare(purge_sql_).bind(1, now - idle_seconds_).run();
+        auto found = connection.prepare(find_sql_);
+        found.bind(1, hash);
+        if (!found.step()) return std::nullopt;
+        std::string owner = found.text(0);
+        connection.prepare(touch_sql_).bind(1, now).bind(2, hash).run();
+        return owner;
+    });
+}
+
+}  // namespace meridel::platform
