@@ -1,3 +1,4 @@
+import pricing from '../../../../config/pricing.json';
 import { dollars } from './money';
 
 /** One of the four ways every product that is not a bundle is sold. */
@@ -12,58 +13,8 @@ export interface Plan {
   featured?: boolean;
 }
 
-export const plans: readonly Plan[] = [
-  {
-    planId: 'free',
-    name: 'Starter (Free)',
-    priceMonthly: 0,
-    unit: 'per organisation',
-    description: 'For evaluation and small teams up to 10 seats.',
-    includes: ['Up to 10 seats', 'Core product features', 'Community support', 'Standard audit trail'],
-  },
-  {
-    planId: 'team',
-    name: 'Team',
-    priceMonthly: 12,
-    unit: 'per seat / month',
-    description: 'For growing teams. Production-grade features.',
-    includes: [
-      'Unlimited seats',
-      'Single Sign-On (Security Assertion Markup Language / OpenID Connect)',
-      'Tamper-proof audit log',
-      'Standard support (24-hour response)',
-    ],
-    featured: true,
-  },
-  {
-    planId: 'enterprise',
-    name: 'Enterprise',
-    priceMonthly: 28,
-    unit: 'per seat / month',
-    description: 'For regulated industries. Compliance built-in.',
-    includes: [
-      'Everything in Team',
-      'Data Subject Access Request workflow',
-      'Compliance evidence (ISO/IEC 27001 / SOC 2 / GDPR)',
-      'Priority support (4-hour response, 99.95% SLA)',
-      'Custom retention policy',
-    ],
-  },
-  {
-    planId: 'sovereign',
-    name: 'Sovereign',
-    unit: 'contact sales',
-    description: 'Your country. Your keys. Your operators.',
-    includes: [
-      'Everything in Enterprise',
-      'Sovereign deployment on your infrastructure',
-      'Bring-your-own Hardware Security Module',
-      'Local operator staff option',
-      'Custom legal terms and data residency',
-      'Dedicated technical account manager',
-    ],
-  },
-];
+/** The plan table, in display order; the platform prices orders from the same file. */
+export const plans: readonly Plan[] = pricing.plans;
 
 const fallbackPlan = plans[1];
 

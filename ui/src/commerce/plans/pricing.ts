@@ -1,3 +1,4 @@
+import pricing from '../../../../config/pricing.json';
 import { findProduct } from '../catalog';
 import type { CartLine } from '../../services/stores/cart';
 import { dollars } from './money';
@@ -17,7 +18,7 @@ export interface CycleAmounts {
   amountDue: number;
 }
 
-const ANNUAL_DISCOUNT_PERCENT = 15;
+const ANNUAL_DISCOUNT_PERCENT = pricing.annualDiscountPercent;
 
 /** The line's monthly amount in whole dollars, or undefined when sales set the price. */
 export function lineMonthlyAmount(line: CartLine): number | undefined {

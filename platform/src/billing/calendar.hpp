@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace meridel::platform::billing {
+
+/// Dates travel as year-month-day text and are compared at UTC midnight.
+using DateText = std::string;
+
+/// The UTC date of a moment, as "YYYY-MM-DD".
+DateText utc_date(std::int64_t unix_seconds);
+
+/// True for a real calendar date written "YYYY-MM-DD".
+bool is_date(std::string_view text);
+
+/// The same day `months` later; a day that the target month lacks becomes its last day
+/// (31 January + 1 month = 28 or 29 February). Nothing for text that is not a date.
+std::optional<DateText> add_months(std::string_view date, int months);
+
+}  // namespace meridel::platform::billing

@@ -1,0 +1,62 @@
+import { sealedPost } from '../../services/api/sealedClient';
+import { identityPath } from '../../services/api/servicePaths';
+import { wireError, wireFlag, wireRecord, wireText } from '../../services/api/wireRecord';
+
+export type TeamRole = 'org_admin' | 'member';
+
+export interface TeamProvisionRequest {
+  adminPartyId: string;
+  productId: string;
+  subscriptionCode: string;
+  firstName: string;
+  lastName: string;
+  email: string;
+  password: string;
+  role: TeamRole;
+}
+
+/** Callers look at `error` first; the other fields come only with a provisioned identity. */
+export interface TeamProvisionResult {
+  error?: string;
+  ok?: boolean;
+  partyId?: string;
+  tenantId?: string;
+  email?: string;
+  displayName?: string;
+  role?: string;
+  existed?: boolean;
+  roleAssigned?: boolean;
+}
+
+/** Creates (or finds) an identity and grants it the role for the product; never fails. */
+export async function provisionTeamMember(request: TeamProvisionRequest): Promise<TeamProvisionResult> {
+  let answer;
+  try {
+    answer = wireRecord(
+      await sealedPost(identityPath`team/provision`, {
+        admin_party_id: request.adminPartyId,
+        product_id: request.productId,
+        subscription_code: request.subscriptionCode,
+        first_name: request.firstName,
+        last_name: request.lastName,
+        email: request.email,
+        password: request.password,
+        role: request.role,
+      }),
+    );
+  } catch (failure) {
+    return { error: failure instanceof Error ? failure.message : String(failure) };
+  }
+  const error = wireError(answer);
+  if (error) return { error };
+  return {
+    ok: wireFlag(answer, 'ok'),
+    partyId: wireText(answer, 'party_id'),
+    tenantId: wireText(answer, 'tenant_id'),
+    email: wireText(answer, 'email'),
+    displayName: wireText(answer, 'display_name'),
+    role: wireText(answer, 'role'),
+    existed: wireFlag(answer, 'existed'),
+    roleAssigned: wireFlag(answer, 'role_assigned'),
+  };
+}

@@ -1,0 +1,55 @@
+import { sealedPost } from '../../../services/api/sealedClient';
+import { identityPath } from '../../../services/api/servicePaths';
+import { wireError, wireFlag, wireRecord, wireText } from '../../../services/api/wireRecord';
+
+export interface MfaSetup {
+  enrolled: boolean;
+  secret?: string;
+  qrImageUri?: string;
+  accountLabel?: string;
+  error?: string;
+}
+
+export interface MfaOutcome {
+  ok: boolean;
+  error?: string;
+}
+
+const failureText = (failure: unknown) => (failure instanceof Error ? failure.message : String(failure));
+
+/** The factor's state, and for a party without it a fresh secret with its QR code. Never fails. */
+export async function mfaSetup(partyId: string): Promise<MfaSetup> {
+  try {
+    const answer = wireRecord(await sealedPost(identityPath`me/mfa/setup`, { party_id: partyId }));
+    const error = wireError(answer);
+    if (error) return { enrolled: false, error };
+    return {
+      enrolled: wireFlag(answer, 'enrolled'),
+      secret: wireText(answer, 'secret'),
+      qrImageUri: wireText(answer, 'qr_png_data_uri'),
+      accountLabel: wireText(answer, 'account_label'),
+    };
+  } catch (failure) {
+    return { enrolled: false, error: failureText(failure) };
+  }
+}
+
+async function outcome(request: () => Promise<unknown>): Promise<MfaOutcome> {
+  try {
+    const answer = wireRecord(await request());
+    const error = wireError(answer);
+    return error ? { ok: false, error } : { ok: wireFlag(answer, 'ok') };
+  } catch (failure) {
+    return { ok: false, error: failureText(failure) };
+  }
+}
+
+/** Turns the factor on when `code` is current for `secret`. Never fails. */
+export function mfaVerify(partyId: string, secret: string, code: string): Promise<MfaOutcome> {
+  return outcome(() => sealedPost(identityPath`me/mfa/verify`, { party_id: partyId, secret, code }));
+}
+
+/** Turns the factor off. Never fails. */
+export function mfaDisable(partyId: string): Promise<MfaOutcome> {
+  return outcome(() => sealedPost(identityPath`me/mfa/disable`, { party_id: partyId }));
+}
