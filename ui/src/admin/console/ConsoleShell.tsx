@@ -1,12 +1,36 @@
-import { Navigate, useNavigate } from 'react-router';
+import { Suspense } from 'react';
+import { Navigate, Outlet, Route, Routes, useNavigate } from 'react-router';
 import { LogoMark } from '../../app/chrome/LogoMark';
+import { lazyPage } from '../../app/lazyPage';
+import { PageLoading } from '../../app/widgets/PageLoading';
 import { readAdminSession, writeAdminSession } from '../../services/stores/adminSession';
+import { currentTime, isOpenWork, urgentRenewals } from '../insights';
+import '../admin.css';
+import { ConsoleNavLink } from './ConsoleNavLink';
+import { LiveAggregates } from './LiveAggregates';
+import { useConsoleQueries, type ConsolePortfolio } from './consolePortfolio';
 
-/** The operator's console frame: only with an admin session, signing out leaves the customer session alone. */
-export default function ConsoleShell() {
+const StrategyPage = lazyPage(() => import('../strategy/StrategyPage'));
+const CustomersPage = lazyPage(() => import('../customers/CustomersPage'));
+const RenewalsPage = lazyPage(() => import('../renewals/RenewalsPage'));
+const ProductStrategyPage = lazyPage(() => import('../products/ProductStrategyPage'));
+const TicketQueuePage = lazyPage(() => import('../tickets/TicketQueuePage'));
+
+function ConsolePages({ portfolio }: { portfolio: ConsolePortfolio }) {
+  return (
+    <Suspense fallback={<PageLoading />}>
+      <Outlet context={portfolio} />
+    </Suspense>
+  );
+}
+
+function Console({ email }: { email: string }) {
   const navigate = useNavigate();
-  const session = readAdminSession();
-  if (!session) return <Navigate to="/admin/login" replace />;
+  const portfolio = useConsoleQueries();
+  const { clients, tickets, insights } = portfolio;
+  // The badge counts exactly what the renewal pipeline lists as urgent.
+  const urgent = urgentRenewals(clients, currentTime()).length;
+  const openTickets = tickets.filter((ticket) => isOpenWork(ticket.status)).length;
 
   const signOut = () => {
     writeAdminSession(null);
@@ -23,13 +47,42 @@ export default function ConsoleShell() {
           <span className="console-label">CEO Console</span>
         </div>
         <div className="console-account">
-          <span>{session.email}</span>
+          <span>{email}</span>
           <button type="button" className="btn btn-ghost btn-sm" onClick={signOut}>
             Sign out
           </button>
         </div>
       </header>
-      <main className="console-main" />
+      <div className="console-body">
+        <aside className="console-side">
+          <nav aria-label="Console" className="console-nav">
+            <ConsoleNavLink label="Strategy" section="" />
+            <ConsoleNavLink label="Customers" section="customers" badge={insights.atRiskCount} />
+            <ConsoleNavLink label="Renewals" section="renewals" badge={urgent} />
+            <ConsoleNavLink label="Products" section="products" />
+            <ConsoleNavLink label="Tickets" section="tickets" badge={openTickets} />
+          </nav>
+          <LiveAggregates insights={insights} />
+        </aside>
+        <main className="console-main">
+          <Routes>
+            <Route element={<ConsolePages portfolio={portfolio} />}>
+              <Route index element={<StrategyPage />} />
+              <Route path="customers" element={<CustomersPage />} />
+              <Route path="renewals" element={<RenewalsPage />} />
+              <Route path="products" element={<ProductStrategyPage />} />
+              <Route path="tickets" element={<TicketQueuePage />} />
+            </Route>
+          </Routes>
+        </main>
+      </div>
     </div>
   );
+}
+
+/** The operator's console frame: only with an admin session, signing out leaves the customer session alone. */
+export default function ConsoleShell() {
+  const session = readAdminSession();
+  if (!session) return <Navigate to="/admin/login" replace />;
+  return <Console email={session.email} />;
 }
