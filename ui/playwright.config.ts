@@ -40,6 +40,10 @@ export default defineConfig({
   workers: 2,
   forbidOnly: !!process.env.CI,
   reporter: [['list']],
+  // A page that draws its content takes a few seconds to show it on a busy 2-core machine; each
+  // wait for what a person waits for (a heading, a list) gets that room. Tests whose checks are
+  // inherently slow state their own limit.
+  expect: { timeout: 15_000 },
   globalTeardown: './e2e/platformTeardown.ts',
   use: {
     baseURL,

@@ -41,5 +41,8 @@ export default defineConfig({
     include: ['src/**/*.test.{ts,tsx}'],
     setupFiles: ['./src/test/setup.ts'],
     restoreMocks: true,
+    // A wizard test types a few hundred keystrokes through jsdom: about 1 s on an idle 2-core
+    // machine, several times that while builds run beside it. 20 s still stops a hung test.
+    testTimeout: 20_000,
   },
 });

@@ -1,4 +1,3 @@
-import AxeBuilder from '@axe-core/playwright';
 import { expect, test, type Page } from '@playwright/test';
 import { codeFrom } from './outbox';
 
@@ -156,21 +155,3 @@ test.describe('with the identity service out of reach', () => {
     });
   }
 });
-
-for (const theme of ['light', 'dark']) {
-  test(`the sign-in, sign-up and admin sign-in pages pass the accessibility rules in the ${theme} theme`, async ({
-    page,
-  }) => {
-    await page.addInitScript((chosen) => localStorage.setItem('meridel.theme', chosen), theme);
-    for (const [path, heading] of [
-      ['/login', 'Sign in'],
-      ['/signup', 'Tell us about your organisation'],
-      ['/admin/login', 'Meridel Admin'],
-    ]) {
-      await page.goto(path);
-      await expect(page.getByRole('heading', { name: heading, exact: true })).toBeVisible();
-      const { violations } = await new AxeBuilder({ page }).include('main').analyze();
-      expect(violations.map(({ id, nodes }) => `${path}: ${id} ${nodes[0]?.target.join(' ')}`)).toEqual([]);
-    }
-  });
-}

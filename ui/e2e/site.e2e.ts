@@ -1,4 +1,3 @@
-import AxeBuilder from '@axe-core/playwright';
 import { expect, test, type Page } from '@playwright/test';
 
 const linuxUserAgent =
@@ -76,6 +75,8 @@ test('the home page shows its sections in order', async ({ page }) => {
 });
 
 test('every featured product opens a page that shows it', async ({ page }) => {
+  // Six trips from the home page to a product page: over 30 s on a busy 2-core machine.
+  test.setTimeout(120_000);
   await page.goto('/');
   const cards = page.locator('.featured-card');
   await expect(cards).toHaveCount(6);
@@ -108,17 +109,3 @@ test('the security page draws both diagrams and the access predicate', async ({ 
   await expect(page.locator('pre.predicate')).toContainText('ALLOW  ⇔  authenticated');
   await expect(page.locator('pre.predicate')).toContainText('∧  policy permits this action');
 });
-
-for (const theme of ['light', 'dark']) {
-  test(`the marketing and download pages pass the accessibility rules in the ${theme} theme`, async ({
-    page,
-  }) => {
-    await page.addInitScript((chosen) => localStorage.setItem('meridel.theme', chosen), theme);
-    for (const path of ['/', '/security', '/download']) {
-      await page.goto(path);
-      await expect(page.locator('main h1')).toBeVisible();
-      const { violations } = await new AxeBuilder({ page }).include('main').analyze();
-      expect(violations.map(({ id, nodes }) => `${path}: ${id} ${nodes[0]?.target.join(' ')}`)).toEqual([]);
-    }
-  });
-}

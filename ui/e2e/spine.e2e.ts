@@ -82,3 +82,23 @@ test('an unknown path ends at "/" without an extra history entry', async ({ page
   await page.goBack();
   await expect(page).toHaveURL(/\/$/);
 });
+
+test('a page whose code cannot be fetched says so inside the site frame and loads on "Try again"', async ({
+  page,
+}) => {
+  const pricingCode = '**/assets/PricingPage-*.js';
+  await page.goto('/');
+  await page.route(pricingCode, (route) => route.abort('connectionrefused'));
+  const nav = page.getByRole('navigation', { name: 'Main' });
+  await nav.getByRole('link', { name: 'Pricing' }).click();
+
+  const failure = page.getByRole('alert');
+  await expect(failure).toContainText('This page could not be loaded.');
+  await expect(nav.getByRole('link', { name: 'Products' })).toBeVisible();
+  await expect(page.getByRole('contentinfo')).toBeVisible();
+
+  await page.unroute(pricingCode);
+  await failure.getByRole('button', { name: 'Try again' }).click();
+  await expect(page.locator('main h1')).toBeVisible();
+  await expect(failure).toHaveCount(0);
+});

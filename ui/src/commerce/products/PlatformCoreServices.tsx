@@ -1,21 +1,18 @@
 import type { CSSProperties } from 'react';
-import { taglineFrom, type PlatformCoreSummary } from '../catalog';
-import { matchesSearch } from './catalogueFilters';
+import { taglineFrom, type PlatformCoreSummary, type SuiteProductEntry } from '../catalog';
 import { IconFrame } from './IconFrame';
 
 interface PlatformCoreServicesProps {
   core: PlatformCoreSummary;
-  search: string | null;
+  /** The services the search finds (`matchingCoreServices`): the browser's counters include them. */
+  services: SuiteProductEntry[];
 }
 
 /**
  * The foundation's services, listed when the suite filter names the platform core. They are never
  * sold, so they are shown as information: no links, no prices, no cart.
  */
-export function PlatformCoreServices({ core, search }: PlatformCoreServicesProps) {
-  const services = core.products.filter((service) =>
-    matchesSearch(search, [service.name, service.description, service.icon]),
-  );
+export function PlatformCoreServices({ core, services }: PlatformCoreServicesProps) {
   return (
     <section
       className="catalog-section catalog-core-services"

@@ -2,7 +2,7 @@ import { platformCore, useCatalogue } from '../catalog';
 import { AudienceSection } from './AudienceSection';
 import { CatalogueHeading } from './CatalogueHeading';
 import { CatalogueSearch } from './CatalogueSearch';
-import { matchingEntries, splitBySection } from './catalogueFilters';
+import { matchingCoreServices, matchingEntries, splitBySection } from './catalogueFilters';
 import { catalogueSections, sectionTexts } from './catalogueSection';
 import { FilterChips } from './FilterChips';
 import { PlatformCoreBanner } from './PlatformCoreBanner';
@@ -26,6 +26,9 @@ export default function ProductsBrowser({
   const bundles = catalogue.filter((product) => product.isBundle).length;
   // The platform core is never sold, so its footer link lists the services it includes instead.
   const core = platformCore !== undefined && filters.suite === platformCore.name ? platformCore : undefined;
+  const coreServices = core ? matchingCoreServices(core, filters.q) : [];
+  // The counters count what the list shows, the core's services included.
+  const shownCount = matching.length + coreServices.length;
 
   return (
     <div className={embedded ? 'catalog compact' : 'catalog section-tight'}>
@@ -39,7 +42,7 @@ export default function ProductsBrowser({
         <CatalogueSearch
           value={filters.q ?? ''}
           fromHistory={!ownWrite}
-          matchingCount={matching.length}
+          matchingCount={shownCount}
           compact={embedded}
           onType={(q) => update({ q })}
           onClear={() => update({ q: null })}
@@ -47,7 +50,7 @@ export default function ProductsBrowser({
         <FilterChips
           section={filters.section}
           suite={filters.suite}
-          matchingCount={matching.length}
+          matchingCount={shownCount}
           sectionCounts={{
             b2b: sections.b2b.length,
             b2c: sections.b2c.length,
@@ -57,7 +60,7 @@ export default function ProductsBrowser({
           onSection={(section) => update({ section })}
           onSuite={(suite) => update({ suite })}
         />
-        {core ? <PlatformCoreServices core={core} search={filters.q} /> : null}
+        {core ? <PlatformCoreServices core={core} services={coreServices} /> : null}
         {matching.length === 0 && !core ? (
           <p className="catalog-empty">No products match your filters.</p>
         ) : null}

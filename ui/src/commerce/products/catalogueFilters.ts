@@ -1,4 +1,4 @@
-import type { ProductRecord } from '../catalog';
+import type { PlatformCoreSummary, ProductRecord, SuiteProductEntry } from '../catalog';
 import { catalogueSection, catalogueSections, type CatalogueSection } from './catalogueSection';
 
 export type SectionFilter = 'All' | CatalogueSection;
@@ -44,6 +44,13 @@ export function matchingEntries(list: readonly ProductRecord[], filters: Catalog
       (filters.suite === 'All' || filters.suite === product.suite) &&
       (filters.section === 'All' || filters.section === catalogueSection(product)) &&
       matchesSearch(filters.q, [product.displayName, product.tagline, product.shortName]),
+  );
+}
+
+/** The platform core's services that the search text finds (by name, description or icon key). */
+export function matchingCoreServices(core: PlatformCoreSummary, search: string | null): SuiteProductEntry[] {
+  return core.products.filter((service) =>
+    matchesSearch(search, [service.name, service.description, service.icon]),
   );
 }
 

@@ -1,22 +1,12 @@
-import { QueryClient, QueryClientProvider } from '@tanstack/react-query';
-import { fireEvent, render, screen } from '@testing-library/react';
-import type { ReactNode } from 'react';
-import { MemoryRouter, Route, Routes } from 'react-router';
+import { fireEvent, screen } from '@testing-library/react';
+import type { ReactElement } from 'react';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { renderPage } from '../../test/renderPage';
 import { bundleMembers } from '../catalog';
 import ProductPage from './ProductPage';
 import ProductsBrowser from './ProductsBrowser';
 
-const renderAt = (path: string, element: ReactNode, route: string) =>
-  render(
-    <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { staleTime: Infinity } } })}>
-      <MemoryRouter initialEntries={[path]}>
-        <Routes>
-          <Route path={route} element={element} />
-        </Routes>
-      </MemoryRouter>
-    </QueryClientProvider>,
-  );
+const renderAt = (url: string, page: ReactElement, path: string) => renderPage(page, { path, url });
 
 describe('ProductsBrowser', () => {
   it('embedded in the dashboard: compact heading, its own links, no hover panels', () => {
@@ -47,6 +37,18 @@ describe('ProductsBrowser', () => {
     expect(card).toHaveAccessibleDescription(/^Why teams choose ZorvMail/);
     const tip = document.getElementById(card.getAttribute('aria-describedby')!)!;
     expect(tip.querySelectorAll('li')).toHaveLength(5);
+  });
+
+  it.each([
+    ['all of them', '', 19],
+    ['those the search finds', '&q=vault', 1],
+  ])('counts the platform core services it lists: %s', (_, query, shown) => {
+    renderAt(`/products?suite=Platform%20Core${query}`, <ProductsBrowser />, '/products');
+    const services = screen.getByRole('region', { name: /^Platform Core services/ });
+    expect(services.querySelectorAll('li')).toHaveLength(shown);
+    expect(screen.getByText(`${shown} matching`)).toBeInTheDocument();
+    const audience = screen.getByRole('group', { name: 'Filter by audience' });
+    expect(audience.querySelector('.chip.active')).toHaveTextContent(`All (${shown})`);
   });
 });
 

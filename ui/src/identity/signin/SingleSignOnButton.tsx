@@ -1,4 +1,4 @@
-import { useState } from 'react';
+import { useEffect, useState } from 'react';
 
 const RETURN_PATH = '/dashboard';
 
@@ -10,6 +10,16 @@ interface SingleSignOnButtonProps {
 /** Leaves for the platform's single sign-on; the client is loaded only when someone asks for it. */
 export function SingleSignOnButton({ onFailure }: SingleSignOnButtonProps) {
   const [starting, setStarting] = useState(false);
+
+  // Coming back from the provider with Back restores this page from the back/forward cache, busy
+  // as it was left: it is ready to start again.
+  useEffect(() => {
+    const shown = (event: PageTransitionEvent) => {
+      if (event.persisted) setStarting(false);
+    };
+    window.addEventListener('pageshow', shown);
+    return () => window.removeEventListener('pageshow', shown);
+  }, []);
 
   const start = async () => {
     setStarting(true);

@@ -1,0 +1,135 @@
+import { expect, test, type Browser, type Page } from '@playwright/test';
+
+const linuxUserAgent =
+  'Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/126.0.0.0 Safari/537.36';
+
+const publicPages = [
+  '/',
+  '/products',
+  '/pricing',
+  '/security',
+  '/download',
+  '/login',
+  '/signup',
+  '/cart',
+  '/products/zorvhealth',
+  '/products/bundle.hcm',
+];
+
+/** A page in a window of this size and theme; a phone-sized window is as tall as a phone's. */
+async function openWindow(browser: Browser, width: number, theme: 'light' | 'dark'): Promise<Page> {
+  const context = await browser.newContext({
+    viewport: { width, height: width < 500 ? 844 : 900 },
+    userAgent: linuxUserAgent,
+  });
+  // A filled cart: its rows are drawn and the header carries the cart's count.
+  await context.addInitScript((chosen) => {
+    localStorage.setItem('meridel.theme', chosen);
+    const items = [
+      { productId: 'bundle.scm', planId: 'team', seats: 25 },
+      { productId: 'zorvhealth', planId: 'sovereign', seats: 2 },
+    ];
+    localStorage.setItem('meridel.portal.cart', JSON.stringify({ state: { items }, version: 0 }));
+  }, theme);
+  return context.newPage();
+}
+
+/** The elements that reach past the window's right edge, when the page scrolls sideways. */
+const sidewaysOverflow = (page: Page) =>
+  page.evaluate(() => {
+    const width = document.documentElement.clientWidth;
+    if (document.documentElement.scrollWidth <= width) return [];
+    const describe = (element: Element) =>
+      element.tagName.toLowerCase() + [...element.classList].map((name) => `.${name}`).join('');
+    return [...document.body.querySelectorAll('*')]
+      .filter((element) => element.getBoundingClientRect().right > width + 0.5)
+      .slice(0, 5)
+      .map(
+        (element) => `${describe(element)} ends at ${Math.round(element.getBoundingClientRect().right)}px`,
+      );
+  });
+
+test.describe('layout', () => {
+  // One window per width and theme walks every public page; each page is drawn and measured.
+  for (const width of [390, 768, 1024, 1280]) {
+    for (const theme of ['light', 'dark'] as const) {
+      test(`no public page scrolls sideways at ${width} px in the ${theme} theme`, async ({ browser }) => {
+        test.setTimeout(120_000);
+        const page = await openWindow(browser, width, theme);
+        const overflowing: string[] = [];
+        for (const path of publicPages) {
+          await page.goto(path);
+          await expect(page.locator('main').getByRole('heading').first()).toBeVisible();
+          overflowing.push(...(await sidewaysOverflow(page)).map((element) => `${path}: ${element}`));
+        }
+        expect(overflowing).toEqual([]);
+        await page.context().close();
+      });
+    }
+  }
+
+  test('the header of a phone-sized window leaves the screen to the page', async ({ browser }) => {
+    const page = await openWindow(browser, 390, 'light');
+    await page.goto('/');
+    await expect(
+      page.getByRole('navigation', { name: 'Main' }).getByRole('link', { name: 'Get started' }),
+    ).toBeVisible();
+    const header = await page.locator('header.topnav').boundingBox();
+    expect(header?.height).toBeLessThanOrEqual(120);
+    await page.context().close();
+  });
+
+  for (const width of [390, 768, 960, 1280]) {
+    test(`the header never covers part of a bundle page's persona bar at ${width} px`, async ({
+      browser,
+    }) => {
+      const page = await openWindow(browser, width, 'light');
+      await page.goto('/products/bundle.hcm');
+      await expect(page.getByRole('group', { name: 'Features by persona' })).toBeVisible();
+      // Scrolled until the bar's own place is 40 px past the header: a bar that sticks must sit
+      // wholly below the header, one that scrolls away must be wholly behind it.
+      const edges = () =>
+        page.evaluate(() => {
+          const bar = document.querySelector('.product-persona-bar')!.getBoundingClientRect();
+          const header = document.querySelector('header.topnav')!.getBoundingClientRect();
+          return { top: bar.top, bottom: bar.bottom, height: bar.height, headerBottom: header.bottom };
+        });
+      const before = await edges();
+      const distance = before.top - before.headerBottom + before.height + 40;
+      await page.evaluate(
+        (by) => window.scrollTo({ top: window.scrollY + by, behavior: 'instant' }),
+        distance,
+      );
+      const { top, bottom, headerBottom } = await edges();
+      const placement =
+        top >= headerBottom - 0.5
+          ? 'below the header'
+          : bottom <= headerBottom + 0.5
+            ? 'behind the header'
+            : `covered by ${Math.round(headerBottom - top)} px`;
+      expect(placement).toMatch(/^(below|behind) the header$/);
+      expect(await page.evaluate(() => window.scrollY)).toBeGreaterThan(distance - 1);
+      await page.context().close();
+    });
+  }
+
+  test('the primary download keeps its file name whole and its icon full size at 390 px', async ({
+    browser,
+  }) => {
+    const page = await openWindow(browser, 390, 'light');
+    await page.goto('/download');
+    const primary = page.getByTestId('download-primary');
+    await expect(primary).toContainText('Meridel_0.1.0_amd64.deb');
+    const { lines, iconWidth } = await primary.evaluate((link) => {
+      const file = link.querySelector('.download-primary-file')!;
+      const lineHeight = parseFloat(getComputedStyle(file).lineHeight);
+      return {
+        lines: Math.round(file.getBoundingClientRect().height / lineHeight),
+        iconWidth: link.querySelector('svg')!.getBoundingClientRect().width,
+      };
+    });
+    expect(lines).toBe(1);
+    expect(iconWidth).toBe(32);
+    await page.context().close();
+  });
+});

@@ -1,0 +1,2 @@
+export { default as ProductsBrowser } from './ProductsBrowser';
+export { default as ProductPage } from './ProductPage';
