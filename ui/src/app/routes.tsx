@@ -2,6 +2,7 @@ import { Suspense } from 'react';
 import { matchPath, Navigate, Outlet, Route, Routes } from 'react-router';
 import { SiteLayout } from './chrome/SiteLayout';
 import { lazyPage, type LazyPage } from './lazyPage';
+import { PageErrorBoundary } from './PageErrorBoundary';
 import { PageLoading } from './widgets/PageLoading';
 
 // Every page is its own chunk, so the entry script holds only the spine.
@@ -24,8 +25,12 @@ const sitePages: [path: string, page: LazyPage][] = [
   ['/pricing', lazyPage(() => import('../commerce/plans/PricingPage'))],
   ['/security', lazyPage(() => import('../site/security/SecurityPage'))],
   ['/cart', lazyPage(() => import('../commerce/cart/CartPage'))],
+  ['/checkout', lazyPage(() => import('../commerce/checkout/CheckoutPage'))],
+  ['/order/success', lazyPage(() => import('../commerce/order/OrderSuccessPage'))],
+  ['/team/setup', lazyPage(() => import('../dashboard/team/TeamSetupPage'))],
   ['/download', DownloadPage],
   ['/downloads', DownloadPage],
+  ['/dashboard/*', lazyPage(() => import('../dashboard/DashboardShell'))],
 ];
 
 /** Loads the code of the page that `pathname` opens, if any; a failure is left to the page. */
@@ -38,9 +43,11 @@ export async function preloadPage(pathname: string): Promise<void> {
 
 function BareLayout() {
   return (
-    <Suspense fallback={<PageLoading />}>
-      <Outlet />
-    </Suspense>
+    <PageErrorBoundary>
+      <Suspense fallback={<PageLoading />}>
+        <Outlet />
+      </Suspense>
+    </PageErrorBoundary>
   );
 }
 

@@ -15,4 +15,9 @@ export interface Grant {
   autoRenewal: boolean;
   cardBrand?: string;
   cardLast4?: string;
+  couponCode?: string;
+  couponDiscount?: number;
 }
+
+/** Provisioned by the platform and switched on by the customer. */
+export const isActiveGrant = (grant: Grant): boolean => grant.provisioned && grant.userEnabled;

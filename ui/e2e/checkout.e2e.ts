@@ -1,0 +1,192 @@
+import { webcrypto } from 'node:crypto';
+import { expect, test, type APIRequestContext, type Page } from '@playwright/test';
+import { codeFrom } from './outbox';
+
+/**
+ * An active percent coupon of the local platform's seed, without a minimum above this cart's
+ * annual amount and with uses to spare.
+ */
+const COUPON = 'LAUNCH15';
+
+const BILLING = '/api/zizovirured/api/v1/';
+const SEALED = 'application/meridel-sealed; v=1';
+const CODE_FORM = /^ZRV-[0-9A-HJKMNP-TV-Z]{4}-[0-9A-HJKMNP-TV-Z]{4}-[0-9A-HJKMNP-TV-Z]{4}$/;
+const BILLING_UNAVAILABLE =
+  'The billing service is unavailable. Nothing was charged and your cart is kept — please try again.';
+
+const cartLines = [
+  { productId: 'zorvhealth', planId: 'team', seats: 25 },
+  { productId: 'bundle.crm', planId: 'team', seats: 2 },
+];
+
+const suffix = `${Date.now().toString(36)}${Math.floor(Math.random() * 1e6).toString(36)}`;
+const domain = `orbit-${suffix}.example`;
+const owner = { orgName: `Orbit Freight ${suffix}`, email: `grace@${domain}`, password: 'Tq8#wLm!4zRv' };
+
+async function signUp(page: Page) {
+  await page.goto('/signup');
+  await page.getByLabel('Organisation name').fill(owner.orgName);
+  await page.getByLabel(/^Primary domain/).fill(domain);
+  await expect(page.getByText(`✓ ${domain} is available.`)).toBeVisible();
+  await page.getByRole('button', { name: 'Continue →' }).click();
+  await page.getByLabel('Full name').fill('Grace Hopper');
+  await page.getByLabel('Work email').pressSequentially('grace');
+  await page.getByRole('button', { name: 'Continue →' }).click();
+  await page.getByLabel('Password', { exact: true }).fill(owner.password);
+  await page.getByLabel('Confirm password').fill(owner.password);
+  await page.getByRole('checkbox').check();
+  await page.getByRole('button', { name: 'Onboard organisation' }).click();
+  await expect(page.getByLabel('Digit 1 of 6')).toBeFocused();
+  await page.keyboard.type(await codeFrom(page.request, owner.email));
+  await page.getByRole('button', { name: 'Verify & onboard' }).click();
+  await expect(page.getByRole('heading', { name: 'Your organisation is live.' })).toBeVisible();
+}
+
+const fillCart = (page: Page, items: typeof cartLines) =>
+  page.evaluate(
+    (lines) =>
+      localStorage.setItem('meridel.portal.cart', JSON.stringify({ state: { items: lines }, version: 0 })),
+    items,
+  );
+
+const cartItems = async (page: Page): Promise<unknown[]> =>
+  page.evaluate(
+    () => JSON.parse(localStorage.getItem('meridel.portal.cart') ?? '{"state":{"items":[]}}').state.items,
+  );
+
+const partyId = async (page: Page): Promise<string> =>
+  page.evaluate(() => JSON.parse(localStorage.getItem('meridel.portal.session') ?? '{}').partyId);
+
+/** A sealed read as the portal makes it, from the test's side, with the page's session cookie. */
+async function sealedGet(request: APIRequestContext, path: string): Promise<Record<string, unknown>> {
+  const { subtle } = webcrypto;
+  const jwk = (await (await request.get('/api/zeruzo/api/v1/jwks/encryption')).json()) as JsonWebKey & {
+    kid: string;
+  };
+  const rsa = await subtle.importKey('jwk', jwk, { name: 'RSA-OAEP', hash: 'SHA-256' }, false, ['encrypt']);
+  const key = await subtle.generateKey({ name: 'AES-GCM', length: 256 }, true, ['encrypt', 'decrypt']);
+  const wrapped = await subtle.encrypt({ name: 'RSA-OAEP' }, rsa, await subtle.exportKey('raw', key));
+  const answer = await request.get(path, {
+    headers: {
+      Accept: SEALED,
+      'X-Meridel-Kid': jwk.kid,
+      'X-Meridel-EncKey': Buffer.from(wrapped).toString('base64url'),
+    },
+  });
+  expect(answer.status(), `sealed GET ${path}`).toBe(200);
+  const text = (await answer.text()).trim();
+  if (text.startsWith('{')) return JSON.parse(text);
+  // Magic and version (5 bytes), the key id's length and the key id, then the iv and ciphertext.
+  const bytes = Buffer.from(text, 'base64url');
+  const ivStart = 6 + bytes[5];
+  const plain = await subtle.decrypt(
+    { name: 'AES-GCM', iv: bytes.subarray(ivStart, ivStart + 12) },
+    key,
+    bytes.subarray(ivStart + 12),
+  );
+  return JSON.parse(Buffer.from(plain).toString('utf8'));
+}
+
+interface WireGrant {
+  product_id: string;
+  subscription_code: string;
+  billing_cycle: string;
+  card_last4?: string;
+  seats: number;
+}
+
+const grantsOf = async (page: Page): Promise<WireGrant[]> =>
+  (await sealedGet(page.request, `${BILLING}parties/${encodeURIComponent(await partyId(page))}/grants`))
+    .grants as WireGrant[];
+
+async function openCheckoutWithTestCard(page: Page) {
+  await page.goto('/checkout');
+  await expect(page.getByRole('heading', { name: 'Checkout', exact: true })).toBeVisible();
+  await page.getByRole('button', { name: 'Visa · Credit · 4242 4242' }).click();
+  await expect(page.getByText('✓ Looks good · Visa credit')).toBeVisible();
+}
+
+const payButton = (page: Page) => page.getByRole('button', { name: /^Confirm & pay/ });
+
+test.describe('checkout against the local platform', () => {
+  test.describe.configure({ mode: 'serial' });
+
+  let page: Page;
+  test.beforeAll(async ({ browser }) => {
+    page = await (await browser.newContext()).newPage();
+    await signUp(page);
+  });
+  test.afterAll(async () => {
+    await page.context().close();
+  });
+
+  test('pays annually by test card with a coupon and shows one code per line', async () => {
+    await fillCart(page, cartLines);
+    await openCheckoutWithTestCard(page);
+    await expect(page.getByRole('radio', { name: /^Annual/ })).toBeChecked();
+    await expect(page.getByLabel('Company / legal name')).toHaveValue(owner.orgName);
+
+    await page.getByLabel('Coupon code').fill(COUPON.toLowerCase());
+    await expect(page.getByLabel('Coupon code')).toHaveValue(COUPON);
+    await page.getByRole('button', { name: 'Apply' }).click();
+    await expect(page.getByRole('button', { name: 'Remove' })).toBeVisible();
+    await expect(page.getByText(`Coupon (${COUPON})`)).toBeVisible();
+
+    await payButton(page).click();
+    await expect(page.getByRole('heading', { name: 'Your subscription is active.' })).toBeVisible();
+    await expect(page).toHaveURL('/order/success');
+    const payment = page.getByRole('region', { name: 'Payment' });
+    await expect(payment.getByText('Succeeded')).toBeVisible();
+    await expect(payment).toContainText('Billed annually · charged $');
+    await expect(payment).toContainText(new RegExp(`Coupon ${COUPON} applied — saved \\$[1-9]\\d*`));
+
+    const shown = await page.locator('.order-code').allTextContents();
+    expect(shown).toHaveLength(cartLines.length);
+    for (const code of shown) expect(code).toMatch(CODE_FORM);
+    expect(await cartItems(page)).toEqual([]);
+
+    const grants = await grantsOf(page);
+    expect(grants.map((grant) => grant.subscription_code).sort()).toEqual([...shown].sort());
+    expect(grants.map((grant) => grant.product_id).sort()).toEqual(
+      cartLines.map((line) => line.productId).sort(),
+    );
+    for (const grant of grants) expect(grant).toMatchObject({ billing_cycle: 'annual', card_last4: '4242' });
+
+    await page.getByRole('button', { name: `Copy code ${shown[0]}` }).click();
+  });
+
+  test('keeps the cart and says nothing was charged when the billing service answers 503', async () => {
+    const before = (await grantsOf(page)).length;
+    const lastOrder = () => page.evaluate(() => sessionStorage.getItem('meridel.last-order'));
+    const previousOrder = await lastOrder();
+    await fillCart(page, cartLines);
+    await page.route(`**${BILLING}billing/checkout`, (route) => route.fulfill({ status: 503, body: '' }));
+    await openCheckoutWithTestCard(page);
+    await payButton(page).click();
+
+    await expect(page.getByRole('alert')).toHaveText(BILLING_UNAVAILABLE);
+    await expect(page).toHaveURL('/checkout');
+    await expect(payButton(page)).toBeEnabled();
+    expect(await cartItems(page)).toEqual(cartLines);
+    expect(await lastOrder()).toBe(previousOrder);
+    await page.unroute(`**${BILLING}billing/checkout`);
+    expect(await grantsOf(page)).toHaveLength(before);
+    expect(await page.evaluate(() => localStorage.getItem('meridel.portal.grants'))).toBeNull();
+  });
+
+  test('"Confirm & pay" pressed twice quickly creates one order', async () => {
+    const before = (await grantsOf(page)).length;
+    await fillCart(page, [cartLines[0]]);
+    await openCheckoutWithTestCard(page);
+    const orders: string[] = [];
+    page.on('request', (request) => {
+      if (request.url().endsWith(`${BILLING}billing/checkout`)) orders.push(request.method());
+    });
+
+    await payButton(page).dblclick();
+    await expect(page.getByRole('heading', { name: 'Your subscription is active.' })).toBeVisible();
+    await expect(page.locator('.order-code')).toHaveCount(1);
+    expect(orders).toEqual(['POST']);
+    expect(await grantsOf(page)).toHaveLength(before + 1);
+  });
+});

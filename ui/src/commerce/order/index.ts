@@ -1,0 +1,1 @@
+export { LAST_ORDER_KEY, readLastOrder, writeLastOrder, type CheckoutResult } from './lastOrder';
