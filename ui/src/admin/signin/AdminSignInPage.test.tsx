@@ -1,29 +1,17 @@
-import { render, screen } from '@testing-library/react';
-import userEvent from '@testing-library/user-event';
-import { MemoryRouter, Route, Routes } from 'react-router';
-import { describe, expect, it, vi } from 'vitest';
-import { sealedPost } from '../../services/api/sealedClient';
+import { screen } from '@testing-library/react';
+import { describe, expect, it } from 'vitest';
+import { fakeService } from '../../test/fakeService';
+import { landedOn, renderPage } from '../../test/renderPage';
 import { readAdminSession, writeAdminSession } from '../../services/stores/adminSession';
 import AdminSignInPage from './AdminSignInPage';
 
-vi.mock('../../services/api/sealedClient', () => ({ sealedPost: vi.fn() }));
-const post = vi.mocked(sealedPost);
+const ADMIN_LOGIN = '/api/zizovirured/api/v1/admin/login';
 
-function renderPage() {
-  render(
-    <MemoryRouter initialEntries={['/admin/login']}>
-      <Routes>
-        <Route path="/admin/login" element={<AdminSignInPage />} />
-        <Route path="/admin" element={<p>console page</p>} />
-      </Routes>
-    </MemoryRouter>,
-  );
-  return userEvent.setup();
-}
+const renderSignIn = () => renderPage(<AdminSignInPage />, { path: '/admin/login' });
 
 describe('AdminSignInPage', () => {
   it('starts with the console address and enables the button once a password is typed', async () => {
-    const user = renderPage();
+    const { user } = renderSignIn();
     expect(screen.getByLabelText('Admin email')).toHaveValue('operator@ostrel.example');
     const button = screen.getByRole('button', { name: 'Sign in as admin' });
     expect(button).toBeDisabled();
@@ -34,17 +22,18 @@ describe('AdminSignInPage', () => {
   });
 
   it('opens the console after a successful sign-in', async () => {
-    post.mockResolvedValue({ token: 'tok', name: 'Olive' });
-    const user = renderPage();
+    fakeService().on(ADMIN_LOGIN, { token: 'tok', name: 'Olive' });
+    const { user, router } = renderSignIn();
     await user.type(screen.getByLabelText('Password'), 'op-secret');
     await user.click(screen.getByRole('button', { name: 'Sign in as admin' }));
-    expect(await screen.findByText('console page')).toBeInTheDocument();
+    expect(await screen.findByText(landedOn('/admin'))).toBeInTheDocument();
+    expect(router.state.historyAction).toBe('PUSH');
     expect(readAdminSession()).toEqual({ token: 'tok', email: 'operator@ostrel.example', name: 'Olive' });
   });
 
   it('says "Invalid credentials." when the sign-in gives nothing', async () => {
-    post.mockResolvedValue({ error: 'invalid_credentials' });
-    const user = renderPage();
+    fakeService().on(ADMIN_LOGIN, { error: 'invalid_credentials' });
+    const { user } = renderSignIn();
     await user.type(screen.getByLabelText('Password'), 'wrong');
     await user.click(screen.getByRole('button', { name: 'Sign in as admin' }));
     expect(await screen.findByRole('alert')).toHaveTextContent('Invalid credentials.');
@@ -54,7 +43,7 @@ describe('AdminSignInPage', () => {
 
   it('leads to the console when an admin session is already stored', async () => {
     writeAdminSession({ token: 'tok', email: 'op@x.example', name: 'Admin' });
-    renderPage();
-    expect(await screen.findByText('console page')).toBeInTheDocument();
+    renderSignIn();
+    expect(await screen.findByText(landedOn('/admin'))).toBeInTheDocument();
   });
 });

@@ -4,7 +4,7 @@ import { deployment } from '../../app/deployment';
 import { LogoMark } from '../../app/chrome/LogoMark';
 import { PasswordField } from '../../app/widgets/PasswordField';
 import { readAdminSession } from '../../services/stores/adminSession';
-import { adminSignIn } from '../session/adminSignIn';
+import { useAdminSignIn } from '../api/useAdminSignIn';
 
 /** The console operator's own sign-in page, outside the site chrome. */
 export default function AdminSignInPage() {
@@ -12,21 +12,14 @@ export default function AdminSignInPage() {
   const emailId = useId();
   const [email, setEmail] = useState(deployment.consoleAdminEmail);
   const [password, setPassword] = useState('');
-  const [busy, setBusy] = useState(false);
-  const [error, setError] = useState('');
+  const signIn = useAdminSignIn();
+  const busy = signIn.isPending;
 
-  if (readAdminSession()) return <Navigate to="/admin" replace />;
+  if (readAdminSession() && !signIn.isSuccess) return <Navigate to="/admin" replace />;
 
-  const submit = async (event: FormEvent<HTMLFormElement>) => {
+  const submit = (event: FormEvent<HTMLFormElement>) => {
     event.preventDefault();
-    setBusy(true);
-    setError('');
-    try {
-      if (await adminSignIn(email, password)) navigate('/admin');
-      else setError('Invalid credentials.');
-    } finally {
-      setBusy(false);
-    }
+    signIn.mutate({ email, password }, { onSuccess: () => navigate('/admin') });
   };
 
   return (
@@ -44,7 +37,7 @@ export default function AdminSignInPage() {
         <p className="muted">
           Operator-only console. Use the seeded admin credentials to manage clients, insights and tickets.
         </p>
-        <form className="col auth-form" onSubmit={(event) => void submit(event)}>
+        <form className="col auth-form" onSubmit={submit}>
           <div className="field">
             <label htmlFor={emailId}>Admin email</label>
             <input
@@ -65,9 +58,9 @@ export default function AdminSignInPage() {
             required
             testId="admin-password"
           />
-          {error && (
+          {signIn.error && (
             <p className="err" role="alert">
-              {error}
+              {signIn.error.message}
             </p>
           )}
           <button

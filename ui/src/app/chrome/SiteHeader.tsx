@@ -1,29 +1,15 @@
-import { useEffect, useState } from 'react';
 import { Link, NavLink, useNavigate } from 'react-router';
 import { useCartCount } from '../../services/stores/cart';
-import { readSession, subscribeSession, writeSession, type Session } from '../../services/stores/session';
+import { watchedSession, writeSession } from '../../services/stores/session';
+import { useStoredRecord } from '../../services/stores/useStoredRecord';
 import { deployment } from '../deployment';
 import { ThemeToggle } from '../theme/ThemeToggle';
 import { ExternalLink } from './ExternalLink';
 import { LogoMark } from './LogoMark';
 
-/** The session as this window knows it: re-read on our own change event and on other windows' writes. */
-function useSessionCopy(): Session | null {
-  const [session, setSession] = useState(readSession);
-  useEffect(() => {
-    const reread = () => setSession(readSession());
-    const unsubscribe = subscribeSession(reread);
-    window.addEventListener('storage', reread);
-    return () => {
-      unsubscribe();
-      window.removeEventListener('storage', reread);
-    };
-  }, []);
-  return session;
-}
-
 export function SiteHeader() {
-  const session = useSessionCopy();
+  // Other windows' sign-ins and sign-outs show here at once.
+  const session = useStoredRecord(watchedSession, { acrossWindows: true });
   const cartCount = useCartCount();
   const navigate = useNavigate();
 

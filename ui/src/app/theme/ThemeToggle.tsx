@@ -1,5 +1,5 @@
-import { useEffect, useState } from 'react';
-import { resolveTheme, setTheme, subscribeTheme, type Theme } from './theme';
+import { useStoredRecord } from '../../services/stores/useStoredRecord';
+import { setTheme, watchedTheme } from './theme';
 
 const lineIcon = {
   width: 14,
@@ -14,8 +14,7 @@ const lineIcon = {
 } as const;
 
 export function ThemeToggle() {
-  const [theme, setLocalTheme] = useState<Theme>(resolveTheme);
-  useEffect(() => subscribeTheme(setLocalTheme), []);
+  const theme = useStoredRecord(watchedTheme);
   const dark = theme === 'dark';
   return (
     <button

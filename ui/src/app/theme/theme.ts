@@ -40,6 +40,15 @@ export function subscribeTheme(listener: (theme: Theme) => void): () => void {
   return () => window.removeEventListener(THEME_CHANGE_EVENT, onChange);
 }
 
+/** The theme the page shows now: the one last applied, or the stored or system one before that. */
+export function currentTheme(): Theme {
+  const applied = document.documentElement.getAttribute('data-theme');
+  return applied === 'light' || applied === 'dark' ? applied : resolveTheme();
+}
+
+/** The theme as components watch it (see `useStoredRecord`); the change event follows every `setTheme`. */
+export const watchedTheme = { event: THEME_CHANGE_EVENT, read: currentTheme };
+
 export function initTheme(): Theme {
   const theme = resolveTheme();
   applyTheme(theme);

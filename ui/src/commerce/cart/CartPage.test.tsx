@@ -1,15 +1,10 @@
-import { render, screen, within } from '@testing-library/react';
-import { MemoryRouter } from 'react-router';
+import { screen, within } from '@testing-library/react';
 import { beforeEach, describe, expect, it } from 'vitest';
 import { useCart } from '../../services/stores/cart';
+import { renderPage } from '../../test/renderPage';
 import CartPage from './CartPage';
 
-const renderCart = () =>
-  render(
-    <MemoryRouter>
-      <CartPage />
-    </MemoryRouter>,
-  );
+const renderCart = () => renderPage(<CartPage />, { path: '/cart' });
 
 describe('CartPage', () => {
   beforeEach(() => useCart.getState().clear());

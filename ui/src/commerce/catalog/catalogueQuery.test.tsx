@@ -1,13 +1,13 @@
 import { QueryClientProvider, type QueryClient } from '@tanstack/react-query';
 import { renderHook, waitFor } from '@testing-library/react';
 import type { ReactNode } from 'react';
-import { describe, expect, it, vi } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import { createQueryClient } from '../../app/queryClient';
-import { sealedGet } from '../../services/api/sealedClient';
+import { fakeService } from '../../test/fakeService';
 import { sellableCatalogue } from './catalogue';
 import { catalogueQueryOptions, useCatalogue } from './catalogueQuery';
 
-vi.mock('../../services/api/sealedClient', () => ({ sealedGet: vi.fn() }));
+const PRODUCTS = '/api/dodivezore/api/v1/products';
 
 const published = [{ productId: 'published-only' }];
 
@@ -20,14 +20,14 @@ function renderCatalogue(client: QueryClient) {
 
 describe('useCatalogue', () => {
   it('shows the built-in list at once and leaves the service alone while it is fresh', () => {
-    vi.mocked(sealedGet).mockResolvedValue({ products: published });
+    const service = fakeService().on(PRODUCTS, { products: published });
     const { result } = renderCatalogue(createQueryClient());
     expect(result.current).toBe(sellableCatalogue);
-    expect(sealedGet).not.toHaveBeenCalled();
+    expect(service.calls).toEqual([]);
   });
 
   it('takes the published list once the cached entry is stale', async () => {
-    vi.mocked(sealedGet).mockResolvedValue({ products: published });
+    fakeService().on(PRODUCTS, { products: published });
     const client = createQueryClient();
     client.setQueryData(catalogueQueryOptions.queryKey, sellableCatalogue, {
       updatedAt: Date.now() - 61_000,

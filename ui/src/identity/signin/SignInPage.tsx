@@ -1,11 +1,10 @@
 import { useId, useState, type FormEvent } from 'react';
 import { Link, useNavigate } from 'react-router';
 import { PasswordField } from '../../app/widgets/PasswordField';
-import { adminSignIn } from '../../admin/session/adminSignIn';
-import { OPERATOR_HANDLE } from '../../services/stores/session';
+import { signInFailure } from '../api/messages';
+import { useSignIn } from '../api/useSignIn';
 import { AuthFrame } from '../frame/AuthFrame';
 import { isConsoleAddress } from './consoleShortcut';
-import { loginWithPassword } from './loginWithPassword';
 import { SingleSignOnButton } from './SingleSignOnButton';
 
 const points = [
@@ -21,29 +20,22 @@ export default function SignInPage() {
   const emailId = useId();
   const [email, setEmail] = useState('');
   const [password, setPassword] = useState('');
-  const [busy, setBusy] = useState(false);
-  const [error, setError] = useState('');
+  const signIn = useSignIn();
+  // Single sign-on reports its own failure; a new submission replaces it.
+  const [ssoError, setSsoError] = useState('');
   const operator = isConsoleAddress(email);
+  const busy = signIn.isPending;
+  const error = signIn.error ? signInFailure(signIn.error) : ssoError;
 
-  const submit = async (event: FormEvent<HTMLFormElement>) => {
+  const submit = (event: FormEvent<HTMLFormElement>) => {
     event.preventDefault();
-    setError('');
-    setBusy(true);
-    try {
-      if (operator) {
-        if (await adminSignIn(email.trim(), password)) navigate('/admin');
-        else setError('Invalid admin credentials.');
-        return;
-      }
-      const session = await loginWithPassword(email, password);
-      // An operator whose console sign-in fails still lands on the dashboard, signed in as a customer.
-      const toConsole = session.handle === OPERATOR_HANDLE && (await adminSignIn(email.trim(), password));
-      navigate(toConsole ? '/admin' : '/dashboard');
-    } catch (failure) {
-      setError((failure instanceof Error && failure.message) || 'Sign-in failed.');
-    } finally {
-      setBusy(false);
-    }
+    setSsoError('');
+    signIn.mutate({ email, password }, { onSuccess: (next) => navigate(next) });
+  };
+
+  const showSsoFailure = (message: string) => {
+    signIn.reset();
+    setSsoError(message);
   };
 
   return (
@@ -57,9 +49,9 @@ export default function SignInPage() {
       <p className="muted auth-lede">
         Use your administrator credentials. Members of your organisation sign in at their product domain.
       </p>
-      <SingleSignOnButton onFailure={setError} />
+      <SingleSignOnButton onFailure={showSsoFailure} />
       <div className="auth-divider">or use legacy form</div>
-      <form className="col auth-form" onSubmit={(event) => void submit(event)}>
+      <form className="col auth-form" onSubmit={submit}>
         <div className="field">
           <label htmlFor={emailId}>Work email</label>
           <input

@@ -3,14 +3,14 @@ import { ConsentBox } from './ConsentBox';
 import { evaluatePassword } from './passwordPolicy';
 import { PasswordStrength } from './PasswordStrength';
 import { PolicyChecklist } from './PolicyChecklist';
-import type { StepProps } from './stepProps';
+import type { SubmittingStepProps } from './stepProps';
 import { passwordContext, stepThreeMissing } from './wizardState';
 
-interface SecureStepProps extends StepProps {
+interface SecureStepProps extends SubmittingStepProps {
   onOnboard(): void;
 }
 
-export function SecureStep({ state, update, onOnboard }: SecureStepProps) {
+export function SecureStep({ state, update, busy, error, onOnboard }: SecureStepProps) {
   const evaluation = evaluatePassword(state.password, passwordContext(state));
   const missing = stepThreeMissing(state);
   const matchHint =
@@ -49,9 +49,9 @@ export function SecureStep({ state, update, onOnboard }: SecureStepProps) {
           checked={state.consent}
           onChange={(consent) => update({ consent })}
         />
-        {state.stepThreeError && (
+        {error && (
           <p className="err" role="alert">
-            {state.stepThreeError}
+            {error}
           </p>
         )}
         {missing.length > 0 && (
@@ -62,21 +62,16 @@ export function SecureStep({ state, update, onOnboard }: SecureStepProps) {
           </ul>
         )}
         <div className="signup-actions">
-          <button
-            type="button"
-            className="btn btn-ghost"
-            disabled={state.busy}
-            onClick={() => update({ step: 2 })}
-          >
+          <button type="button" className="btn btn-ghost" disabled={busy} onClick={() => update({ step: 2 })}>
             ← Back
           </button>
           <button
             type="button"
             className="btn btn-brand"
-            disabled={missing.length > 0 || state.busy}
+            disabled={missing.length > 0 || busy}
             onClick={onOnboard}
           >
-            {state.busy ? (
+            {busy ? (
               <>
                 <span className="spinner" aria-hidden="true" />
                 Sending code…

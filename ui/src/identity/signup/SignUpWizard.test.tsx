@@ -1,51 +1,44 @@
-import { act, render, screen, within } from '@testing-library/react';
-import userEvent from '@testing-library/user-event';
-import { MemoryRouter } from 'react-router';
+import { act, screen, within } from '@testing-library/react';
+import type userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { sealedPost } from '../../services/api/sealedClient';
-import { ServiceError } from '../../services/api/serviceError';
 import { useCart } from '../../services/stores/cart';
 import { readSession } from '../../services/stores/session';
+import { fakeService, type Answer, type FakeService, type ServiceCall } from '../../test/fakeService';
+import { renderPage } from '../../test/renderPage';
 import SignUpWizard from './SignUpWizard';
 
-vi.mock('../../services/api/sealedClient', () => ({ sealedPost: vi.fn() }));
-const post = vi.mocked(sealedPost);
+const NAME_CHECK = '/api/zeruzo/api/v1/orgs/name-availability';
+const DOMAIN_CHECK = '/api/zeruzo/api/v1/orgs/domain-availability';
+const REQUEST_OTP = '/api/zeruzo/api/v1/signup/request-otp';
+const VERIFY_OTP = '/api/zeruzo/api/v1/signup/verify-otp';
 
-type Answer = (url: URL, signal: AbortSignal) => Promise<Response>;
 let nameAnswer: Answer;
 let domainAnswer: Answer;
-const fetched: URL[] = [];
+let service: FakeService;
+const checks = () => service.calls.filter(({ path }) => path === NAME_CHECK || path === DOMAIN_CHECK);
+const current = (answer: Answer, call: ServiceCall) =>
+  typeof answer === 'function' ? (answer as (call: ServiceCall) => unknown)(call) : answer;
 
 beforeEach(() => {
   vi.useFakeTimers({ shouldAdvanceTime: true });
-  fetched.length = 0;
-  nameAnswer = async () => Response.json({ available: true });
-  domainAnswer = async () => Response.json({ available: true });
-  vi.stubGlobal(
-    'fetch',
-    vi.fn(async (path: string, init: RequestInit) => {
-      const url = new URL(path, 'https://portal.test');
-      fetched.push(url);
-      const answer = url.pathname.endsWith('/name-availability') ? nameAnswer : domainAnswer;
-      return answer(url, init.signal as AbortSignal);
-    }),
-  );
-  post.mockReset();
+  nameAnswer = { available: true };
+  domainAnswer = { available: true };
+  service = fakeService()
+    .on(NAME_CHECK, (call: ServiceCall) => current(nameAnswer, call))
+    .on(DOMAIN_CHECK, (call: ServiceCall) => current(domainAnswer, call));
   useCart.getState().clear();
 });
 
 afterEach(() => {
   vi.useRealTimers();
-  vi.unstubAllGlobals();
 });
 
 function renderWizard() {
-  render(
-    <MemoryRouter initialEntries={['/signup']}>
-      <SignUpWizard />
-    </MemoryRouter>,
-  );
-  return userEvent.setup({ delay: null, advanceTimers: vi.advanceTimersByTime.bind(vi) });
+  const { user } = renderPage(<SignUpWizard />, {
+    path: '/signup',
+    user: { delay: null, advanceTimers: vi.advanceTimersByTime.bind(vi) },
+  });
+  return user;
 }
 
 const nameInput = () => screen.getByLabelText('Organisation name');
@@ -84,17 +77,16 @@ describe('organisation step', () => {
     await user.type(nameInput(), 'bc');
     expect(badgeOf(nameInput())).toBe('Checking…');
     expect(hintOf(nameInput())).toHaveTextContent('Checking the registry…');
-    expect(fetched).toEqual([]);
+    expect(checks()).toEqual([]);
     await settleChecks();
-    expect(fetched.map((url) => url.pathname + url.search)).toEqual([
+    expect(checks().map(({ path, query }) => `${path}?${query}`)).toEqual([
       '/api/zeruzo/api/v1/orgs/name-availability?n=abc',
     ]);
     expect(badgeOf(nameInput())).toBe('✓ Available');
   });
 
   it('locks the registered domain of a known organisation until the name changes', async () => {
-    nameAnswer = async () =>
-      Response.json({ available: false, registered_domain: 'Acme.Example', message: 'Acme has a tenant.' });
+    nameAnswer = { available: false, registered_domain: 'Acme.Example', message: 'Acme has a tenant.' };
     const user = renderWizard();
     await user.type(nameInput(), 'Acme');
     await settleChecks();
@@ -106,7 +98,7 @@ describe('organisation step', () => {
     expect(hintOf(nameInput())).toHaveTextContent('✗ Acme has a tenant.');
     expect(continueButton()).toBeDisabled();
 
-    nameAnswer = async () => Response.json({ available: true });
+    nameAnswer = { available: true };
     await user.type(nameInput(), ' Two');
     expect(domainInput()).toHaveValue('');
     expect(domainInput()).toBeEnabled();
@@ -116,7 +108,7 @@ describe('organisation step', () => {
   });
 
   it('fails the name check open', async () => {
-    nameAnswer = async () => new Response('', { status: 503 });
+    nameAnswer = new Response('', { status: 503 });
     const user = renderWizard();
     await user.type(nameInput(), 'Acme');
     await settleChecks();
@@ -124,58 +116,41 @@ describe('organisation step', () => {
   });
 
   it('ignores the answer of a superseded name check and cancels its request', async () => {
-    const signals: AbortSignal[] = [];
-    const late: ((response: Response) => void)[] = [];
-    nameAnswer = (_, signal) => {
-      signals.push(signal);
-      return new Promise((resolve) => late.push(resolve));
-    };
+    const late: ((answer: unknown) => void)[] = [];
+    nameAnswer = () => new Promise((resolve) => late.push(resolve));
     const user = renderWizard();
     await user.type(nameInput(), 'Acme');
     await settleChecks();
+    await vi.waitFor(() => expect(late).toHaveLength(1));
     await user.type(nameInput(), 'x');
-    expect(signals[0].aborted).toBe(true);
-    await act(async () => late[0](Response.json({ available: false, registered_domain: 'acme.example' })));
+    expect(vi.mocked(fetch).mock.calls[0][1]?.signal?.aborted).toBe(true);
+    await act(async () => late[0]({ available: false, registered_domain: 'acme.example' }));
     expect(badgeOf(nameInput())).toBe('Checking…');
     expect(domainInput()).toHaveValue('');
     await settleChecks();
-    await act(async () => late[1](Response.json({ available: true })));
+    await vi.waitFor(() => expect(late).toHaveLength(2));
+    await act(async () => late[1]({ available: true }));
     expect(badgeOf(nameInput())).toBe('✓ Available');
   });
 
-  it.each([
-    ['one label', 'acme', async () => Response.json({ available: true }), 'Invalid', 0],
-    ['three labels', 'eu.acme.example', async () => Response.json({ available: true }), '✓ Available', 1],
-    ['a taken domain', 'acme.example', async () => Response.json({ available: false }), '✗ Taken', 1],
-    [
-      'a refused shape',
-      'acme.example',
-      async () => Response.json({ available: false, reason: 'invalid' }),
-      'Invalid',
-      1,
-    ],
-    [
-      'a known domain, service down',
-      'Gmail.com',
-      async () => Promise.reject(new TypeError('down')),
-      '✗ Taken',
-      1,
-    ],
-    [
-      'an unknown domain, service down',
-      'acme.example',
-      async () => new Response('', { status: 500 }),
-      '✓ Available',
-      1,
-    ],
+  const down = () => {
+    throw new TypeError('down');
+  };
+  it.each<[string, string, Answer, string, number]>([
+    ['one label', 'acme', { available: true }, 'Invalid', 0],
+    ['three labels', 'eu.acme.example', { available: true }, '✓ Available', 1],
+    ['a taken domain', 'acme.example', { available: false }, '✗ Taken', 1],
+    ['a refused shape', 'acme.example', { available: false, reason: 'invalid' }, 'Invalid', 1],
+    ['a known domain, service down', 'Gmail.com', down, '✗ Taken', 1],
+    ['an unknown domain, service down', 'acme.example', new Response('', { status: 500 }), '✓ Available', 1],
   ])('checks %s', async (_, domain, answer, badge, requests) => {
     domainAnswer = answer;
     const user = renderWizard();
     await user.type(domainInput(), domain);
     await settleChecks();
     expect(badgeOf(domainInput())).toBe(badge);
-    expect(fetched.filter((url) => url.pathname.endsWith('/domain-availability'))).toHaveLength(requests);
-    if (requests) expect(fetched.at(-1)?.searchParams.get('d')).toBe(domain.toLowerCase());
+    expect(service.callsTo(DOMAIN_CHECK)).toHaveLength(requests);
+    if (requests) expect(checks().at(-1)?.query.get('d')).toBe(domain.toLowerCase());
   });
 });
 
@@ -243,22 +218,34 @@ describe('secure step', () => {
     expect(screen.getByRole('checkbox')).not.toBeChecked();
   });
 
-  it.each([
-    [{ error: 'organisation_name_taken' }, 'That organisation is already registered.'],
-    [{ error: 'organisation_domain_taken' }, 'That domain is already registered.'],
-    [{ error: 'password_policy' }, 'Password does not meet policy.'],
-    [{ error: 'alt_email_required' }, 'Please enter an alternate email address.'],
-    [{ error: 'rate_limited' }, 'Could not start onboarding: rate_limited'],
+  it.each<[string, Answer, string]>([
     [
-      new ServiceError('sealed POST /api/zeruzo/api/v1/signup/request-otp failed', 502),
+      'organisation_name_taken',
+      { error: 'organisation_name_taken' },
+      'That organisation is already registered.',
+    ],
+    [
+      'organisation_domain_taken',
+      { error: 'organisation_domain_taken' },
+      'That domain is already registered.',
+    ],
+    ['password_policy', { error: 'password_policy' }, 'Password does not meet policy.'],
+    ['alt_email_required', { error: 'alt_email_required' }, 'Please enter an alternate email address.'],
+    ['rate_limited', { error: 'rate_limited' }, 'Could not start onboarding: rate_limited'],
+    [
+      'a failure status',
+      new Response('', { status: 502 }),
       'Could not start onboarding: sealed POST /api/zeruzo/api/v1/signup/request-otp failed',
     ],
-    [new Error(''), 'Could not start onboarding: request_failed'],
-  ])('maps the code request failure %j', async (failure, message) => {
-    post.mockImplementation(async () => {
-      if (failure instanceof Error) throw failure;
-      return failure;
-    });
+    [
+      'a failure without message',
+      () => {
+        throw new Error('');
+      },
+      'Could not start onboarding: request_failed',
+    ],
+  ])('maps the code request failure %s', async (_, failure, message) => {
+    service.on(REQUEST_OTP, failure);
     const user = renderWizard();
     await completeStepOne(user);
     await completeStepTwo(user);
@@ -283,13 +270,10 @@ describe('verification', () => {
     country: 'India',
   };
 
-  async function reachStepFour(verifyAnswers: unknown[]) {
-    post.mockImplementation(async (path) => {
-      if (path.endsWith('/request-otp')) return { otp_id: 'otp-1', delivery_email: 'janesmith@acme.example' };
-      const answer = verifyAnswers.shift();
-      if (answer instanceof Error) throw answer;
-      return answer;
-    });
+  async function reachStepFour(verifyAnswers: Answer[]) {
+    service
+      .on(REQUEST_OTP, { otp_id: 'otp-1', delivery_email: 'janesmith@acme.example' })
+      .on(VERIFY_OTP, () => verifyAnswers.shift());
     const user = renderWizard();
     await completeStepOne(user);
     await completeStepTwo(user);
@@ -301,7 +285,7 @@ describe('verification', () => {
 
   it('sends the whole application sealed and verifies the six digits into a session', async () => {
     const user = await reachStepFour([{ error: 'otp_mismatch' }, verified]);
-    expect(post).toHaveBeenCalledWith('/api/zeruzo/api/v1/signup/request-otp', {
+    expect(service.callsTo(REQUEST_OTP)[0].body).toEqual({
       organisation_name: 'Acme Ltd',
       organisation_domain: 'acme.example',
       admin_email: 'janesmith@acme.example',
@@ -323,10 +307,7 @@ describe('verification', () => {
 
     await user.click(screen.getByRole('button', { name: 'Verify & onboard' }));
     expect(await screen.findByRole('heading', { name: 'Your organisation is live.' })).toBeInTheDocument();
-    expect(post).toHaveBeenLastCalledWith('/api/zeruzo/api/v1/signup/verify-otp', {
-      otp_id: 'otp-1',
-      code: '123456',
-    });
+    expect(service.callsTo(VERIFY_OTP).at(-1)?.body).toEqual({ otp_id: 'otp-1', code: '123456' });
     expect(readSession()).toEqual({
       partyId: 'p-9',
       tenantId: 't-9',
@@ -353,13 +334,13 @@ describe('verification', () => {
     );
   });
 
-  it.each([
-    [{ error: 'otp_expired' }, 'Code expired. Please restart onboarding.'],
-    [{ error: 'too_many_attempts' }, 'Too many attempts. Please restart.'],
-    [{ error: 'weird' }, 'Could not verify code: weird'],
-    [{ party_id: 'p-9' }, 'Could not verify code: verify_failed'],
-    [new ServiceError('empty response'), 'Could not verify code: empty response'],
-  ])('maps the verification failure %j and writes no session', async (failure, message) => {
+  it.each<[string, Answer, string]>([
+    ['otp_expired', { error: 'otp_expired' }, 'Code expired. Please restart onboarding.'],
+    ['too_many_attempts', { error: 'too_many_attempts' }, 'Too many attempts. Please restart.'],
+    ['weird', { error: 'weird' }, 'Could not verify code: weird'],
+    ['an answer without tenant', { party_id: 'p-9' }, 'Could not verify code: verify_failed'],
+    ['an empty answer', new Response(' '), 'Could not verify code: empty response'],
+  ])('maps the verification failure %s and writes no session', async (_, failure, message) => {
     const user = await reachStepFour([failure]);
     await user.keyboard('111111');
     await user.click(screen.getByRole('button', { name: 'Verify & onboard' }));

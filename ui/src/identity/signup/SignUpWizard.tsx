@@ -1,12 +1,12 @@
 import { useCallback, useState } from 'react';
 import { Link } from 'react-router';
+import { codeRequestMessage, verificationMessage } from '../api/messages';
+import { useRequestSignupOtp, useVerifySignupOtp } from '../api/signup';
 import { AuthFrame } from '../frame/AuthFrame';
 import { AdministratorStep } from './AdministratorStep';
 import { LiveStep } from './LiveStep';
 import { OrganisationStep } from './OrganisationStep';
 import { SecureStep } from './SecureStep';
-import { requestSignupOtp, verifySignupOtp } from './signupApi';
-import { codeRequestMessage, verificationMessage } from './signupMessages';
 import { StepProgress } from './StepProgress';
 import { useAvailabilityChecks } from './useAvailabilityChecks';
 import { VerifyStep } from './VerifyStep';
@@ -29,10 +29,13 @@ export default function SignUpWizard() {
   );
   const { changeName, changeDomain } = useAvailabilityChecks(update);
 
-  const onboard = async () => {
-    update({ stepThreeError: '', busy: true });
-    try {
-      const pending = await requestSignupOtp({
+  const codeRequest = useRequestSignupOtp();
+  const verification = useVerifySignupOtp();
+
+  const onboard = () => {
+    verification.reset();
+    codeRequest.mutate(
+      {
         organisationName: state.orgName,
         organisationDomain: state.domain,
         adminEmail: adminAddress(state),
@@ -41,26 +44,22 @@ export default function SignUpWizard() {
         country: state.country,
         mailboxLive: state.mailbox === 'active',
         altEmail: state.altEmail,
-      });
-      update({ pending, step: 4, code: '', stepFourError: '' });
-    } catch (error) {
-      update({ stepThreeError: codeRequestMessage(error) });
-    } finally {
-      update({ busy: false });
-    }
+      },
+      { onSuccess: (pending) => update({ pending, step: 4, code: '' }) },
+    );
   };
 
-  const verify = async () => {
+  const verify = () => {
     if (!state.pending) return;
-    update({ stepFourError: '', busy: true });
-    try {
-      await verifySignupOtp(state.pending.otpId, state.code);
-      update({ step: 5 });
-    } catch (error) {
-      update({ stepFourError: verificationMessage(error) });
-    } finally {
-      update({ busy: false });
-    }
+    verification.mutate(
+      { otpId: state.pending.otpId, code: state.code },
+      { onSuccess: () => update({ step: 5 }) },
+    );
+  };
+
+  const backToPassword = () => {
+    verification.reset();
+    update({ step: 3, code: '' });
   };
 
   const stepProps = { state, update };
@@ -85,8 +84,23 @@ export default function SignUpWizard() {
         <OrganisationStep {...stepProps} onNameChange={changeName} onDomainChange={changeDomain} />
       )}
       {state.step === 2 && <AdministratorStep {...stepProps} />}
-      {state.step === 3 && <SecureStep {...stepProps} onOnboard={() => void onboard()} />}
-      {state.step === 4 && <VerifyStep {...stepProps} onVerify={() => void verify()} />}
+      {state.step === 3 && (
+        <SecureStep
+          {...stepProps}
+          busy={codeRequest.isPending}
+          error={codeRequest.error ? codeRequestMessage(codeRequest.error) : ''}
+          onOnboard={onboard}
+        />
+      )}
+      {state.step === 4 && (
+        <VerifyStep
+          {...stepProps}
+          busy={verification.isPending}
+          error={verification.error ? verificationMessage(verification.error) : ''}
+          onVerify={verify}
+          onBack={backToPassword}
+        />
+      )}
       {state.step === 5 && <LiveStep />}
       {state.step < 5 && (
         <p className="auth-switch">

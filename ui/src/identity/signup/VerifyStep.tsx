@@ -1,12 +1,14 @@
 import { CodeInput } from './CodeInput';
-import type { StepProps } from './stepProps';
+import type { SubmittingStepProps } from './stepProps';
 import { adminAddress, codeComplete } from './wizardState';
 
-interface VerifyStepProps extends StepProps {
+interface VerifyStepProps extends SubmittingStepProps {
   onVerify(): void;
+  /** Back to the password step; the code and the verification's failure are forgotten. */
+  onBack(): void;
 }
 
-export function VerifyStep({ state, update, onVerify }: VerifyStepProps) {
+export function VerifyStep({ state, update, busy, error, onVerify, onBack }: VerifyStepProps) {
   const delivery =
     state.pending?.deliveryEmail || (state.mailbox === 'inactive' ? state.altEmail : adminAddress(state));
   return (
@@ -18,27 +20,22 @@ export function VerifyStep({ state, update, onVerify }: VerifyStepProps) {
       </p>
       <div className="col auth-form">
         <CodeInput value={state.code} onChange={(code) => update({ code })} />
-        {state.stepFourError && (
+        {error && (
           <p className="err" role="alert">
-            {state.stepFourError}
+            {error}
           </p>
         )}
         <div className="signup-actions">
-          <button
-            type="button"
-            className="btn btn-ghost"
-            disabled={state.busy}
-            onClick={() => update({ step: 3, code: '', stepFourError: '' })}
-          >
+          <button type="button" className="btn btn-ghost" disabled={busy} onClick={onBack}>
             ← Back
           </button>
           <button
             type="button"
             className="btn btn-brand"
-            disabled={!codeComplete(state.code) || state.busy}
+            disabled={!codeComplete(state.code) || busy}
             onClick={onVerify}
           >
-            {state.busy ? (
+            {busy ? (
               <>
                 <span className="spinner" aria-hidden="true" />
                 Verifying…

@@ -1,13 +1,9 @@
 import { useCallback } from 'react';
-import { deployment } from '../../app/deployment';
-import { checkDomain, checkOrgName } from './signupApi';
+import { checkDomain, checkOrgName } from '../api/availability';
 import { useDelayedCheck } from './useDelayedCheck';
-import { isDomainShaped, type CheckStatus, type WizardState } from './wizardState';
+import { isDomainShaped, type WizardState } from './wizardState';
 
 type Update = (patch: Partial<WizardState>) => void;
-
-const knownDomain = (domain: string) =>
-  deployment.knownDomains.some((known) => known.toLowerCase() === domain);
 
 /** The organisation name and primary domain fields with their checks against the identity service. */
 export function useAvailabilityChecks(update: Update) {
@@ -57,11 +53,10 @@ export function useAvailabilityChecks(update: Update) {
       domainCheck.schedule(
         (signal) => checkDomain(domain, signal),
         (outcome) => {
-          let domainStatus: CheckStatus;
-          if (!outcome.ok) domainStatus = knownDomain(domain) ? 'taken' : 'available';
-          else if (outcome.value.available) domainStatus = 'available';
-          else domainStatus = outcome.value.reason === 'invalid' ? 'invalid' : 'taken';
-          update({ domainStatus });
+          // The check itself falls back on the known domains; only a cancelled one fails.
+          if (!outcome.ok) return;
+          const { available, reason } = outcome.value;
+          update({ domainStatus: available ? 'available' : reason === 'invalid' ? 'invalid' : 'taken' });
         },
       );
     },

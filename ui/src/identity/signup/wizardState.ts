@@ -1,4 +1,4 @@
-import type { PendingCode } from './signupApi';
+import type { PendingCode } from '../api/signup';
 import { evaluatePassword } from './passwordPolicy';
 
 export type CheckStatus = 'idle' | 'checking' | 'available' | 'taken' | 'invalid';
@@ -29,7 +29,6 @@ export const countryOptions = [
 /** Everything the wizard collects; it lives in the page only and is lost on leaving it. */
 export interface WizardState {
   step: WizardStep;
-  busy: boolean;
   orgName: string;
   nameStatus: CheckStatus;
   nameMessage: string;
@@ -46,15 +45,12 @@ export interface WizardState {
   password: string;
   confirmation: string;
   consent: boolean;
-  stepThreeError: string;
   pending: PendingCode | null;
   code: string;
-  stepFourError: string;
 }
 
 export const initialWizardState: WizardState = {
   step: 1,
-  busy: false,
   orgName: '',
   nameStatus: 'idle',
   nameMessage: '',
@@ -69,10 +65,8 @@ export const initialWizardState: WizardState = {
   password: '',
   confirmation: '',
   consent: false,
-  stepThreeError: '',
   pending: null,
   code: '',
-  stepFourError: '',
 };
 
 /** The mailbox local part as typed: lower case, only a–z, 0–9, ".", "_" and "-". */

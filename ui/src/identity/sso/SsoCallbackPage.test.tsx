@@ -1,28 +1,17 @@
-import { render, screen } from '@testing-library/react';
+import { screen } from '@testing-library/react';
 import { User, type IdTokenClaims } from 'oidc-client-ts';
-import { StrictMode } from 'react';
-import { createMemoryRouter, RouterProvider } from 'react-router';
 import { describe, expect, it, vi } from 'vitest';
 import { readSession } from '../../services/stores/session';
+import { landedOn, renderPage } from '../../test/renderPage';
 import { getOidcClient } from './oidcClient';
 import SsoCallbackPage from './SsoCallbackPage';
 
 function renderCallback(query: string) {
   window.history.replaceState(null, '', '/auth/callback' + query);
-  const router = createMemoryRouter(
-    [
-      { path: '/login', element: <p>login page</p> },
-      { path: '/auth/callback', element: <SsoCallbackPage /> },
-      { path: '*', element: <p>landed</p> },
-    ],
-    { initialEntries: ['/login', '/auth/callback' + query], initialIndex: 1 },
-  );
-  render(
-    <StrictMode>
-      <RouterProvider router={router} />
-    </StrictMode>,
-  );
-  return router;
+  return renderPage(<SsoCallbackPage />, {
+    path: '/auth/callback',
+    url: ['/login', '/auth/callback' + query],
+  }).router;
 }
 
 const user = new User({
@@ -47,7 +36,7 @@ describe('SsoCallbackPage', () => {
     const router = renderCallback('?code=c1&state=s1');
 
     expect(screen.getByRole('status')).toHaveTextContent('Signing you in…');
-    expect(await screen.findByText('landed')).toBeInTheDocument();
+    expect(await screen.findByText(landedOn('/dashboard/billing'))).toBeInTheDocument();
     expect(callback).toHaveBeenCalledTimes(1);
     expect(router.state.location.pathname).toBe('/dashboard/billing');
     expect(router.state.historyAction).toBe('REPLACE');

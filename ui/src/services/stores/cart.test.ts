@@ -73,6 +73,46 @@ describe('cart store', () => {
     });
   });
 
+  it.each([
+    ['items that are null', { items: null }, []],
+    ['items that are text', { items: 'bundle.crm' }, []],
+    ['a state that is no record', 'items', []],
+    [
+      'malformed lines among good ones',
+      {
+        items: [
+          null,
+          'bundle.crm',
+          { productId: 'a', planId: 'team' },
+          { productId: 'b', planId: 'team', seats: '3' },
+          { productId: 7, planId: 'team', seats: 1 },
+          line,
+          { ...line, seats: 9 },
+          { productId: 'c', planId: 'free', seats: 2, add: 'extra' },
+        ],
+      },
+      [line, { productId: 'c', planId: 'free', seats: 2 }],
+    ],
+  ])('restores only the well-formed lines of a version-0 entry with %s', async (_, state, items) => {
+    localStorage.setItem(KEY, JSON.stringify({ state, version: 0 }));
+    const cart = await loadCart();
+    expect(cart.getState().items).toEqual(items);
+    expect(cart.getState().count()).toBe(items.length);
+  });
+
+  it('keeps its operations when the stored state has fields named like them', async () => {
+    localStorage.setItem(
+      KEY,
+      JSON.stringify({ state: { items: [line], add: 'x', clear: 1, count: null }, version: 0 }),
+    );
+    const cart = await loadCart();
+    cart.getState().add('x', 'free', 1);
+    expect(cart.getState().count()).toBe(2);
+    cart.getState().clear();
+    expect(cart.getState().items).toEqual([]);
+    expect(stored()).toEqual({ state: { items: [] }, version: 0 });
+  });
+
   it('ignores an entry that does not parse', async () => {
     localStorage.setItem(KEY, '{"state":');
     const cart = await loadCart();

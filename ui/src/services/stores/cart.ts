@@ -58,6 +58,28 @@ const cartStorage: PersistStorage<CartData> = {
   },
 };
 
+const isCartLine = (line: unknown): line is CartLine => {
+  if (typeof line !== 'object' || line === null) return false;
+  const { productId, planId, seats } = line as Record<string, unknown>;
+  return typeof productId === 'string' && typeof planId === 'string' && Number.isInteger(seats);
+};
+
+/**
+ * The lines of a stored entry: only well-formed lines, each with just its three fields, and one
+ * per product. Anything else in the entry is ignored, so a damaged entry can never replace an
+ * operation or blank the pages that list the lines.
+ */
+export function storedLines(persisted: unknown): CartLine[] {
+  const items = (persisted as { items?: unknown } | null)?.items;
+  if (!Array.isArray(items)) return [];
+  const lines: CartLine[] = [];
+  for (const line of items) {
+    if (!isCartLine(line) || lines.some((kept) => kept.productId === line.productId)) continue;
+    lines.push({ productId: line.productId, planId: line.planId, seats: line.seats });
+  }
+  return lines;
+}
+
 const updateLine = (items: CartLine[], productId: string, change: Partial<CartLine>) =>
   items.map((line) => (line.productId === productId ? { ...line, ...change } : line));
 
@@ -85,6 +107,7 @@ export const useCart = create<CartState>()(
       version: CART_VERSION,
       storage: cartStorage,
       partialize: ({ items }) => ({ items }),
+      merge: (persisted, current) => ({ ...current, items: storedLines(persisted) }),
     },
   ),
 );

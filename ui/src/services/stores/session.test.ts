@@ -2,7 +2,6 @@ import { describe, expect, it, vi } from 'vitest';
 import { readAdminSession, writeAdminSession } from './adminSession';
 import { formatHandle, HANDLE_ALPHABET, randomHandle } from './handle';
 import { readSession, writeSession, type Session } from './session';
-import { readGrantsCache, writeGrantsCache } from '../../commerce/grants/grantsCache';
 
 const session: Session = {
   partyId: 'p-1',
@@ -17,13 +16,24 @@ describe('stored records', () => {
   it.each([
     ['a missing key', null],
     ['text that is not JSON', '{"partyId":'],
-  ])('reads %s as no session, no admin session and no grants', (_, stored) => {
-    for (const key of ['meridel.portal.session', 'meridel.portal.admin-session', 'meridel.portal.grants']) {
+  ])('reads %s as no session and no admin session', (_, stored) => {
+    for (const key of ['meridel.portal.session', 'meridel.portal.admin-session']) {
       if (stored !== null) localStorage.setItem(key, stored);
     }
     expect(readSession()).toBeNull();
     expect(readAdminSession()).toBeNull();
-    expect(readGrantsCache()).toEqual([]);
+  });
+
+  it.each([
+    ['a list', '[]'],
+    ['a list of a session', JSON.stringify([session])],
+    ['a bare text', '"p-1"'],
+    ['a number', '42'],
+    ['a record without party', JSON.stringify({ ...session, partyId: undefined })],
+    ['a record whose tenant is no text', JSON.stringify({ ...session, tenantId: 7 })],
+  ])('reads %s as no session', (_, stored) => {
+    localStorage.setItem('meridel.portal.session', stored);
+    expect(readSession()).toBeNull();
   });
 
   it('gives a stored session without handle a fresh random handle on every read, without storing it', () => {
@@ -45,7 +55,6 @@ describe('stored records', () => {
   it.each([
     ['session', () => writeSession(null), 'meridel-session-change'],
     ['admin session', () => writeAdminSession(null), 'sllquzi-fadfl-change'],
-    ['grants cache', () => writeGrantsCache([]), 'meridel-grants-change'],
   ])('announces a %s write even when nothing was stored', (_, write, event) => {
     const listener = vi.fn();
     window.addEventListener(event, listener);

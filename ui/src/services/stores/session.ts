@@ -21,9 +21,21 @@ export const SESSION_CHANGE_EVENT = 'meridel-session-change';
 
 const sessionRecord = storedRecord<Session | null>('meridel.portal.session', SESSION_CHANGE_EVENT, null);
 
+/** Whether a stored value has every field a session needs (the handle may be missing). */
+function isSession(value: unknown): value is Session {
+  if (typeof value !== 'object' || value === null || Array.isArray(value)) return false;
+  const record = value as Record<string, unknown>;
+  return (
+    typeof record.partyId === 'string' &&
+    record.partyId !== '' &&
+    ['tenantId', 'email', 'displayName'].every((field) => typeof record[field] === 'string') &&
+    typeof record.isAdmin === 'boolean'
+  );
+}
+
 export function readSession(): Session | null {
-  const session = sessionRecord.read();
-  if (session === null || typeof session !== 'object') return null;
+  const session: unknown = sessionRecord.read();
+  if (!isSession(session)) return null;
   // A record without a handle gets a fresh one on every read; it is not stored.
   return session.handle ? session : { ...session, handle: randomHandle() };
 }
@@ -33,3 +45,6 @@ export function writeSession(session: Session | null): void {
 }
 
 export const subscribeSession = sessionRecord.subscribe;
+
+/** The session as components watch it (see `useStoredRecord`). */
+export const watchedSession = { event: SESSION_CHANGE_EVENT, read: readSession };

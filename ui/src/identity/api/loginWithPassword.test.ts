@@ -1,22 +1,17 @@
-import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { sealedPost } from '../../services/api/sealedClient';
-import { ServiceError } from '../../services/api/serviceError';
+import { describe, expect, it, vi } from 'vitest';
 import { HANDLE_ALPHABET } from '../../services/stores/handle';
 import { readSession } from '../../services/stores/session';
+import { fakeService, type Answer } from '../../test/fakeService';
 import { loginWithPassword } from './loginWithPassword';
 
-vi.mock('../../services/api/sealedClient', () => ({ sealedPost: vi.fn() }));
-const post = vi.mocked(sealedPost);
-
-beforeEach(() => {
-  post.mockClear();
-});
+const LOGIN = '/api/zeruzo/api/v1/auth/login';
+const answering = (answer: Answer) => fakeService().on(LOGIN, answer);
 
 const stored = () => JSON.parse(window.localStorage.getItem('meridel.portal.session') ?? 'null') as unknown;
 
 describe('loginWithPassword', () => {
   it('posts the credentials exactly as entered and stores the session the answer describes', async () => {
-    post.mockResolvedValue({
+    const service = answering({
       party_id: 'p-1',
       tenant_id: 't-1',
       display_name: 'Ada Lovelace',
@@ -29,10 +24,9 @@ describe('loginWithPassword', () => {
     const session = await loginWithPassword('Ada@Acme.example', ' pass word ');
     window.removeEventListener('meridel-session-change', changes);
 
-    expect(post).toHaveBeenCalledWith('/api/zeruzo/api/v1/auth/login', {
-      email: 'Ada@Acme.example',
-      password: ' pass word ',
-    });
+    expect(service.calls).toMatchObject([
+      { method: 'POST', path: LOGIN, body: { email: 'Ada@Acme.example', password: ' pass word ' } },
+    ]);
     expect(session).toEqual({
       partyId: 'p-1',
       tenantId: 't-1',
@@ -47,14 +41,14 @@ describe('loginWithPassword', () => {
   });
 
   it('fills in the address as display name and a fresh handle, and leaves out a missing domain', async () => {
-    post.mockResolvedValue({ party_id: 'p-1', tenant_id: 't-1' });
+    answering({ party_id: 'p-1', tenant_id: 't-1' });
     const session = await loginWithPassword('ada@acme.example', 'pw');
     expect(session).toMatchObject({ displayName: 'ada@acme.example', isAdmin: false });
     expect(session.handle).toMatch(new RegExp(`^[${HANDLE_ALPHABET}]{32}$`));
     expect(stored()).not.toHaveProperty('orgDomain');
   });
 
-  it.each([
+  it.each<[string, Answer, string]>([
     ['refused credentials', { error: 'invalid_credentials' }, 'Wrong email or password.'],
     ['another refusal', { error: 'account_locked', party_id: 'p', tenant_id: 't' }, 'account_locked'],
     ['an answer without party', { tenant_id: 't' }, 'Sign-in failed. Please try again.'],
@@ -62,25 +56,28 @@ describe('loginWithPassword', () => {
     ['an empty error word', { error: '' }, 'Sign-in failed. Please try again.'],
     ['an answer that is a list', [], 'Sign-in failed. Please try again.'],
   ])('fails on %s and stores nothing', async (_, answer, message) => {
-    post.mockResolvedValue(answer);
+    answering(answer);
     await expect(loginWithPassword('ada@acme.example', 'pw')).rejects.toThrow(new Error(message));
     expect(readSession()).toBeNull();
   });
 
-  it.each([new ServiceError('sealed POST /x failed', 502), new ServiceError('empty response')])(
-    'turns the service failure "%s" into the retry sentence',
-    async (failure) => {
-      post.mockRejectedValue(failure);
-      await expect(loginWithPassword('ada@acme.example', 'pw')).rejects.toThrow(
-        new Error('Sign-in failed. Please try again.'),
-      );
-      expect(readSession()).toBeNull();
-    },
-  );
+  it.each([
+    ['a failure status', new Response('bad gateway', { status: 502 })],
+    ['an empty answer', new Response('  ')],
+    ['a damaged sealed answer', new Response('AAAA')],
+  ])('turns %s into the retry sentence', async (_, answer) => {
+    answering(answer);
+    await expect(loginWithPassword('ada@acme.example', 'pw')).rejects.toThrow(
+      new Error('Sign-in failed. Please try again.'),
+    );
+    expect(readSession()).toBeNull();
+  });
 
   it('lets a network failure through with its own message', async () => {
     const offline = new TypeError('Failed to fetch');
-    post.mockRejectedValue(offline);
+    answering(() => {
+      throw offline;
+    });
     await expect(loginWithPassword('ada@acme.example', 'pw')).rejects.toBe(offline);
     expect(readSession()).toBeNull();
   });

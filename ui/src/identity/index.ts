@@ -1,0 +1,1 @@
+export { sessionFromParty } from './api/sessionFromParty';
