@@ -1,8 +1,8 @@
-import { useEffect, useReducer } from 'react';
 import { Navigate, Route, Routes, useLocation } from 'react-router';
 import { ProductPage, ProductsBrowser } from '../commerce/products';
 import { SecuritySection } from '../identity/twofactor';
-import { readSession, subscribeSession } from '../services/stores/session';
+import { watchedSession } from '../services/stores/session';
+import { useStoredRecord } from '../services/stores/useStoredRecord';
 import { BillingPage } from './billing/BillingPage';
 import { DashboardOverview } from './overview/DashboardOverview';
 import { MyProductsPage } from './products/MyProductsPage';
@@ -18,10 +18,7 @@ import './dashboard.css';
 export default function DashboardShell() {
   const { pathname } = useLocation();
   // Signing out elsewhere on the page takes the dashboard away at once.
-  const [, sessionChanged] = useReducer((count: number) => count + 1, 0);
-  useEffect(() => subscribeSession(sessionChanged), []);
-
-  const session = readSession();
+  const session = useStoredRecord(watchedSession);
   if (!session) return <Navigate to="/login" replace />;
 
   return (

@@ -1,5 +1,6 @@
-import { useEffect, useEffectEvent, useState } from 'react';
-import { readSession, subscribeSession, writeSession, type Session } from '../../services/stores/session';
+import { useEffect, useEffectEvent } from 'react';
+import { readSession, watchedSession, writeSession, type Session } from '../../services/stores/session';
+import { useStoredRecord } from '../../services/stores/useStoredRecord';
 import { fetchBillingProfile, type BillingProfile } from './api/billingProfile';
 
 const lacksProfile = (session: Session) =>
@@ -11,8 +12,7 @@ const lacksProfile = (session: Session) =>
  * completed the session, so that the page can fill its own empty fields from it.
  */
 export function useCheckoutSession(onProfile: (profile: BillingProfile) => void): Session | null {
-  const [session, setSession] = useState(readSession);
-  useEffect(() => subscribeSession(() => setSession(readSession())), []);
+  const session = useStoredRecord(watchedSession);
 
   const completed = useEffectEvent(onProfile);
   const partyId = session?.partyId;
