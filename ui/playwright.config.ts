@@ -72,6 +72,7 @@ export default defineConfig({
       `--data ${join(temp, 'data')}`,
       `--web-root ${resolve('dist')}`,
       `--operator-password-file ${join(temp, 'operator-password')}`,
+      '--local-outbox',
     ].join(' '),
     port: Number(port),
     reuseExistingServer: false,

@@ -128,7 +128,8 @@ TEST_F(BadInput, PlainReadsWithoutTheirParameterAreRefused) {
     for (const char* path : {"orgs/name-availability", "orgs/domain-availability"}) {
         EXPECT_EQ(client.get(kIdentity + path).status, 400) << path;
     }
-    EXPECT_EQ(client.get("/api/zizovirured/api/v1/me").status, 400);
+    // Without a session the profile answers 401 before its query is looked at.
+    EXPECT_EQ(client.get("/api/zizovirured/api/v1/me").status, 401);
     EXPECT_EQ(client.get("/api/zeruzo/api/v1/no-such-endpoint").json.value("error", ""),
               "not_found");
 }

@@ -12,7 +12,8 @@
 #include "crypto/password_hash.hpp"
 #include "crypto/rsa_key.hpp"
 #include "identity/accounts.hpp"
-#include "oidc/oidc_service.hpp"
+#include "app/data_folder.hpp"
+#include "oidc/provider.hpp"
 #include "support/test_platform.hpp"
 
 namespace meridel::platform::oidc {
@@ -54,7 +55,7 @@ class ProviderTest : public ::testing::Test {
             platform_.platform()
                 .database()
                 .with([&](const Connection& connection) {
-                    return create_organisation(
+                    return identity::create_organisation(
                         connection, {"Acme", "acme.test", "Germany", kEmail, "Ada Lovelace", *hash},
                         platform_.clock());
                 })
@@ -129,7 +130,7 @@ class ProviderTest : public ::testing::Test {
 
     testing::TestPlatform platform_;
     httplib::SSLClient client_{"127.0.0.1", platform_.port()};
-    PartyRecord party_;
+    identity::PartyRecord party_;
     std::string origin_;
 };
 
@@ -357,10 +358,119 @@ TEST_F(ProviderTest, TheSigningKeyIsOwnerOnlyAndKeptAcrossStarts) {
     ASSERT_EQ(::stat(key_file().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     const auto published = nlohmann::json::parse(client_.Get("/daravev/jwks")->body);
-    auto again = OidcService::start(platform_.platform().database(), platform_.clock(), key_file());
+    auto again = open_data_folder(platform_.data().root);
     ASSERT_TRUE(again.ok());
-    (*again)->serve_at(origin_);
-    EXPECT_EQ((*again)->provider().key_set(), published);
+    const SigningKey key(std::move(again->secrets.signing_key));
+    const GuessThrottle guesses(platform_.clock());
+    EXPECT_EQ(Provider(origin_, key, *again->database, platform_.clock(),
+                       platform_.platform().keys(), guesses)
+                  .key_set(),
+              published);
+}
+
+TEST_F(ProviderTest, ForgedOrMissingCredentialsAreRefusedWithTheRightChallenge) {
+    const auto part = [](const nlohmann::json& value) {
+        return base64url_encode(to_bytes(value.dump()));
+    };
+    const std::string forged_headers[] = {
+        part({{"alg", 5}, {"typ", "at+jwt"}, {"kid", "x"}}),
+        part({{"alg", "RS256"}, {"typ", nlohmann::json::array()}, {"kid", "x"}}),
+        part({{"alg", "RS256"}, {"typ", "at+jwt"}, {"kid", {{"a", 1}}}}),
+        part(nlohmann::json::array()),
+    };
+    for (const auto& header : forged_headers) {
+        const auto answer = client_.Get(
+            "/daravev/userinfo",
+            {{"Authorization", "Bearer " + header + "." + part({{"sub", party_.id}}) + ".c2ln"}});
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 401) << header;
+        EXPECT_EQ(error_of(answer), "invalid_token") << header;
+        EXPECT_EQ(answer->get_header_value("WWW-Authenticate"), "Bearer error=\"invalid_token\"");
+    }
+
+    const auto anonymous = client_.Get("/daravev/userinfo");
+    EXPECT_EQ(anonymous->status, 401);
+    EXPECT_EQ(anonymous->get_header_value("WWW-Authenticate"),
+              "Bearer realm=\"" + origin_ + "/daravev\"");
+
+    const auto stranger = token({{"grant_type", "authorization_code"},
+                                 {"code", "x"},
+                                 {"client_id", "someone-else"}});
+    EXPECT_EQ(stranger->status, 401);
+    EXPECT_EQ(error_of(stranger), "invalid_client");
+    EXPECT_EQ(stranger->get_header_value("WWW-Authenticate").rfind("Basic ", 0), 0u);
+}
+
+TEST_F(ProviderTest, ANonceThatIsNotTextIsRefusedBeforeAnyCodeExists) {
+    auto params = authorize_params(callback());
+    params.erase("nonce");
+    params.emplace("nonce", "n\xff\xfe");
+    const auto answer = client_.Get("/daravev/authorize", params, {});
+    ASSERT_EQ(answer->status, 302);
+    EXPECT_EQ(query_of(answer->get_header_value("Location"))["error"], "invalid_request");
+    EXPECT_EQ(platform_.count("oidc_codes"), 0);
+}
+
+TEST_F(ProviderTest, AFailureThatIsNotTheClientsLeavesTheCodeForTheNextTry) {
+    const auto code = fresh_code();
+    const auto rename = [&](const char* from, const char* to) {
+        platform_.platform().database().with([&](const Connection& c) {
+            c.execute(std::string("ALTER TABLE ") + from + " RENAME TO " + to);
+        });
+    };
+    rename("oidc_refresh_tokens", "refresh_tokens_away");
+    const auto failed = exchange(code);
+    EXPECT_EQ(failed->status, 500);
+    EXPECT_EQ(error_of(failed), "internal_error");
+    rename("refresh_tokens_away", "oidc_refresh_tokens");
+
+    const auto again = exchange(code);
+    ASSERT_EQ(again->status, 200) << again->body;
+    EXPECT_EQ(platform_.count("oidc_refresh_tokens"), 1);
+}
+
+TEST_F(ProviderTest, ARefusedScopeLeavesTheRefreshTokenUsable) {
+    const std::string original =
+        nlohmann::json::parse(exchange(fresh_code())->body)["refresh_token"];
+    const auto widened = token({{"grant_type", "refresh_token"},
+                                {"refresh_token", original},
+                                {"client_id", kClient},
+                                {"scope", "openid admin"}});
+    EXPECT_EQ(widened->status, 400);
+    EXPECT_EQ(error_of(widened), "invalid_scope");
+
+    const auto narrowed = token({{"grant_type", "refresh_token"},
+                                 {"refresh_token", original},
+                                 {"client_id", kClient},
+                                 {"scope", "openid email"}});
+    ASSERT_EQ(narrowed->status, 200) << narrowed->body;
+    EXPECT_EQ(nlohmann::json::parse(narrowed->body)["scope"], "openid email");
+}
+
+TEST_F(ProviderTest, TheTokenEndpointReadsItsFormBodyOnly) {
+    const auto code = fresh_code();
+    const std::string query = "/daravev/token?grant_type=authorization_code&code=" + code +
+                              "&client_id=" + kClient + "&code_verifier=" + kVerifier +
+                              "&redirect_uri=" + httplib::detail::encode_query_param(callback());
+    const auto answer = client_.Post(query.c_str(), "", "application/x-www-form-urlencoded");
+    EXPECT_EQ(answer->status, 400);
+    EXPECT_EQ(error_of(answer), "invalid_request");
+    EXPECT_EQ(exchange(code)->status, 200) << "the code was not touched";
+}
+
+TEST_F(ProviderTest, StrangersCannotPushOutAPendingSignIn) {
+    const auto mine = open_sign_in(authorize_params(callback()));
+    int refused = 0;
+    for (std::size_t i = 0; i < PendingRequests::kCapacity + 5; ++i) {
+        const auto page = client_.Get("/daravev/authorize", authorize_params(callback()), {});
+        if (page->status == 503) ++refused;
+    }
+    EXPECT_GE(refused, 5);
+    const auto answer = client_.Post(
+        "/daravev/authorize",
+        httplib::Params{{"request", mine}, {"email", kEmail}, {"password", kPassword}});
+    EXPECT_EQ(answer->status, 302);
+    EXPECT_FALSE(query_of(answer->get_header_value("Location"))["code"].empty());
 }
 
 }  // namespace

@@ -22,5 +22,15 @@ TEST(Options, ServeListensOnLoopbackAddressesOnly) {
     }
 }
 
+TEST(Options, TheOutboxHookIsServedOnlyWhenAskedFor) {
+    const auto plain = parse_options({"serve", "--web-root", "ui/dist"});
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->local_outbox);
+    const auto asked = parse_options({"serve", "--web-root", "ui/dist", "--local-outbox"});
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(asked->local_outbox);
+    EXPECT_FALSE(parse_options({"init", "--local-outbox"}));
+}
+
 }  // namespace
 }  // namespace meridel::platform

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "app/operator_account.hpp"
 #include "billing/admin_tokens.hpp"
+#include "billing/billing_logic.hpp"
 #include "seed/demo_seed.hpp"
 #include "support/test_platform.hpp"
 
 namespace meridel::platform {
 namespace {
+
+using billing::ensure_operator;
+using billing::kAdminTokenIdleSeconds;
+using billing::kConsoleAdminEmail;
 
 const std::string kLogin = "/api/zeruzo/api/v1/auth/login";
 const std::string kAdminLogin = "/api/zizovirured/api/v1/admin/login";
@@ -15,7 +19,7 @@ const std::string kProfile = "/api/zizovirured/api/v1/me?party_id=";
 class SignIn : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto seeded = seed_demo_organisations(platform.platform().database(), platform.clock());
+        auto seeded = seed_demo_portfolio(platform.platform().services(), 1);
         ASSERT_TRUE(seeded);
         ASSERT_GE(seeded->size(), 2u);
         first = (*seeded)[0];
@@ -74,6 +78,7 @@ TEST_F(SignIn, APartyReadsOnlyItsOwnProfile) {
     const std::string their_id = theirs.json.at("party_id");
 
     EXPECT_EQ(client.get(kProfile + my_id).json.at("email"), first.email);
+    EXPECT_EQ(client.get("/api/zizovirured/api/v1/me").status, 400) << "no party_id";
     EXPECT_EQ(client.get(kProfile + their_id).status, 403);
     EXPECT_EQ(other.get(kProfile + my_id).status, 403);
 

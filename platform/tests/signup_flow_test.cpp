@@ -8,6 +8,9 @@
 namespace meridel::platform {
 namespace {
 
+using identity::kSignupCodeLifetimeSeconds;
+using identity::kSignupCodeMaxFailures;
+
 const std::string kRequestOtp = "/api/zeruzo/api/v1/signup/request-otp";
 const std::string kVerifyOtp = "/api/zeruzo/api/v1/signup/verify-otp";
 

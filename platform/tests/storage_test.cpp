@@ -9,6 +9,8 @@
 namespace meridel::platform {
 namespace {
 
+using identity::failed_password_rules;
+
 TEST(DataFolder, IsOwnerOnlyAndKeptAcrossInits) {
     testing::TemporaryFolder temp;
     auto first = prepare_data_folder(temp.path() / "data");

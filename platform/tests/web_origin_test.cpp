@@ -79,8 +79,79 @@ TEST_F(WebOrigin, PublishesTheEnvelopeKeyAndNothingPrivate) {
     for (const char* field : {"d", "p", "q", "dp", "dq", "qi"})
         EXPECT_FALSE(jwk.contains(field)) << field;
     for (const char* path : {"/keys/envelope-private.pem", "/tls/key.pem", "/platform.sqlite3"}) {
-        EXPECT_EQ(client.get(path).raw, "<!doctype html><title>portal</title>") << path;
+        const auto answer = client.get(path);
+        EXPECT_EQ(answer.status, 404) << path;
+        EXPECT_EQ(answer.raw.find("PRIVATE"), std::string::npos) << path;
     }
+}
+
+TEST_F(WebOrigin, AMissingFileAnswers404WhileRoutePathsKeepTheIndexPage) {
+    struct Case {
+        const char* path;
+        int status;
+    };
+    const Case cases[] = {
+        {"/assets/index-0ld4sh.js", 404},
+        {"/assets/no-extension", 404},
+        {"/desktop/Meridel_0.1.0_amd64.deb", 404},
+        {"/favicon.ico", 404},
+        {"/daravev/no-such-endpoint", 404},
+        {"/.well-known/openid-configuration", 404},
+        {"/assets/../index.html", 404},
+        {"/desktop", 200},
+        {"/admin/tenants/tenant-1", 200},
+        {"/products/", 200},
+    };
+    for (const auto& c : cases) {
+        const auto answer = client.get(c.path);
+        EXPECT_EQ(answer.status, c.status) << c.path;
+        EXPECT_EQ(answer.raw == "<!doctype html><title>portal</title>", c.status == 200) << c.path;
+    }
+    EXPECT_EQ(client.get("/assets/entry.js").status, 200);
+}
+
+TEST_F(WebOrigin, RangesAreServedOnlyFromWithinTheFile) {
+    const std::string file = "console.log('portal')";  // assets/entry.js, 21 bytes
+    struct Case {
+        const char* range;
+        int status;
+        std::string body;
+        const char* content_range;
+    };
+    const Case cases[] = {
+        {"bytes=0-4", 206, file.substr(0, 5), "bytes 0-4/21"},
+        {"bytes=-6", 206, file.substr(15), "bytes 15-20/21"},
+        {"bytes=-500", 206, file, "bytes 0-20/21"},
+        {"bytes=15-", 206, file.substr(15), "bytes 15-20/21"},
+        {"bytes=0-20000", 206, file, "bytes 0-20/21"},
+        {"bytes=0-50000000", 206, file, "bytes 0-20/21"},
+        {"bytes=20-20", 206, ")", "bytes 20-20/21"},
+        {"bytes=0-1,5-6", 200, file, ""},
+        {"bytes=21-30", 416, "", "bytes */21"},
+        {"bytes=50000000-", 416, "", "bytes */21"},
+        {"bytes=40-50,60-70", 416, "", "bytes */21"},
+        {"bytes=-0", 416, "", "bytes */21"},
+    };
+    for (const auto& c : cases) {
+        const auto answer = client.get("/assets/entry.js", {{"Range", c.range}});
+        EXPECT_EQ(answer.status, c.status) << c.range;
+        if (c.status != 416) {
+            EXPECT_EQ(answer.raw, c.body) << c.range;
+        }
+        const auto content_range = answer.headers.find("Content-Range");
+        EXPECT_EQ(content_range == answer.headers.end() ? "" : content_range->second,
+                  c.content_range)
+            << c.range;
+    }
+    // Other answers are never cut: a range past the end of a JSON answer or an error answer
+    // once read beyond its bytes or brought the server down.
+    const auto key = client.get("/api/zeruzo/api/v1/jwks/encryption", {{"Range", "bytes=5000-6000"}});
+    EXPECT_EQ(key.status, 200);
+    EXPECT_EQ(key.json.value("kid", ""), "fpagpg-mgkkxf-0451-65");
+    const auto missing = client.get("/api/zeruzo/api/v1/nothing", {{"Range", "bytes=5000-6000"}});
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_EQ(missing.json.value("error", ""), "not_found");
+    EXPECT_EQ(client.get("/").status, 200);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ class DesktopSession:
             os.environ[name] = os.path.join(self.home, sub)
             os.makedirs(os.environ[name], exist_ok=True)
         os.environ.pop("WAYLAND_DISPLAY", None)
+        self._no_prompts()
         self._start_xvfb()
         self._unlock_keyring()
         return self
@@ -34,6 +35,17 @@ class DesktopSession:
         if not number:
             raise RuntimeError("Xvfb did not start")
         os.environ["DISPLAY"] = ":" + number
+
+    @staticmethod
+    def _no_prompts():
+        # Programs the bus starts on demand (the keyring's unlock prompter) get no display: a
+        # prompt would wait for a person forever, so the keyring answers it as dismissed.
+        subprocess.run(
+            ["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus",
+             "--object-path", "/org/freedesktop/DBus",
+             "--method", "org.freedesktop.DBus.UpdateActivationEnvironment",
+             "{'DISPLAY': '', 'WAYLAND_DISPLAY': ''}"],
+            check=True, stdout=subprocess.DEVNULL, timeout=30)
 
     def _unlock_keyring(self):
         # A non-empty password on stdin: an empty one makes the daemon wait for a prompt.

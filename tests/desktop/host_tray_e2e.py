@@ -5,8 +5,12 @@ status-notifier watcher; the test reads the item's menu over com.canonical.dbusm
 Run under dbus-run-session (CTest does)."""
 
 import argparse
+import ctypes
+import os
+import re
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -29,9 +33,47 @@ def wait_until(predicate, what, timeout=30):
     raise AssertionError(f"timed out waiting for {what}")
 
 
+def start_host(temp_dir):
+    """The host with freed memory overwritten (a use after free then crashes it) and a temporary
+    folder of its own, so that what it leaves there can be seen."""
+    environment = dict(os.environ, MALLOC_PERTURB_="165", TMPDIR=temp_dir)
+    return subprocess.Popen([OPTIONS.host], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                            env=environment)
+
+
+def main_window_id():
+    """The X window id of the host's main window, once it exists."""
+    def find():
+        tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True,
+                              text=True).stdout
+        match = re.search(r"^\s*(0x[0-9a-f]+) \"Meridel[^\"]*\": \(", tree, re.MULTILINE)
+        return match.group(1) if match else None
+    return wait_until(find, "the main window")
+
+
+def is_viewable(window_id):
+    info = subprocess.run(["xwininfo", "-id", window_id], capture_output=True, text=True).stdout
+    return "IsViewable" in info
+
+
+def unmap(window_id):
+    """Takes the window off the screen behind the host's back, as a window manager would when
+    it is minimised or on another workspace."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XUnmapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(None)
+    x11.XUnmapWindow(display, int(window_id, 16))
+    x11.XCloseDisplay(display)
+    wait_until(lambda: not is_viewable(window_id), "the window to be unmapped")
+
+
 class Tray(unittest.TestCase):
     def setUp(self):
         self.bus = dbus.SessionBus()
+        self.temp = tempfile.TemporaryDirectory()
         self.watcher = subprocess.Popen(
             [sys.executable, "-m", "dbusmock", "--session", WATCHER, "/StatusNotifierWatcher",
              WATCHER], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -41,8 +83,7 @@ class Tray(unittest.TestCase):
         mock.AddProperty("", "IsStatusNotifierHostRegistered", dbus.Boolean(True))
         mock.AddProperty("", "ProtocolVersion", dbus.Int32(0))
         self.mock = mock
-        self.host = subprocess.Popen([OPTIONS.host], stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.PIPE)
+        self.host = start_host(self.temp.name)
 
     def tearDown(self):
         if self.host.poll() is None:
@@ -51,6 +92,7 @@ class Tray(unittest.TestCase):
         self.host.stderr.close()
         self.watcher.terminate()
         self.watcher.wait(timeout=10)
+        self.temp.cleanup()
 
     def registered_item(self):
         """(bus name, object path) of the host's status-notifier item once it registered."""
@@ -92,13 +134,59 @@ class Tray(unittest.TestCase):
                          [("Open Meridel", ""), ("", "separator"), ("Quit Meridel", "")])
 
         # "Open Meridel" shows the window and leaves the host running.
+        window = main_window_id()
+        unmap(window)
         menu.Event(items[0][0], "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0))
-        time.sleep(1)
+        wait_until(lambda: is_viewable(window), "the window to be shown again")
         self.assertIsNone(self.host.poll())
 
         menu.Event(items[2][0], "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0))
         self.assertEqual(self.host.wait(timeout=30), 0)
         self.assertNotIn(b"tray init failed", self.host.stderr.read())
+
+    def test_activation_shows_the_window_and_the_icon_is_kept_in_the_cache(self):
+        item, _ = self.registered_item()
+        # The indicator library's activation gesture (it offers no primary one) opens the window.
+        window = main_window_id()
+        unmap(window)
+        activation = dbus.Interface(item.proxy_object, "org.kde.StatusNotifierItem")
+        activation.SecondaryActivate(dbus.Int32(0), dbus.Int32(0))
+        wait_until(lambda: is_viewable(window), "the window to be shown by activation")
+
+        folder = os.path.join(os.environ["XDG_CACHE_HOME"], "com.ostrel.meridel", "tray")
+        self.assertEqual(str(item.Get("org.kde.StatusNotifierItem", "IconThemePath")), folder)
+        self.assertEqual(str(item.Get("org.kde.StatusNotifierItem", "IconName")), "meridel-tray")
+        icon = os.path.join(folder, "meridel-tray.png")
+        with open(icon, "rb") as image:
+            self.assertEqual(image.read(8), b"\x89PNG\r\n\x1a\n")
+        written = os.stat(icon).st_mtime_ns
+
+        # Killed, the host leaves nothing in the temporary folder; the next start reuses the icon.
+        self.host.kill()
+        self.host.wait()
+        self.host.stderr.close()
+        self.assertEqual(os.listdir(self.temp.name), [])
+        self.mock.ClearCalls()
+        self.host = start_host(self.temp.name)
+        self.registered_item()
+        self.assertEqual(os.stat(icon).st_mtime_ns, written)
+
+
+class NoTrayHost(unittest.TestCase):
+    def test_start_logs_tray_init_failed_and_shows_the_window(self):
+        with tempfile.TemporaryDirectory() as temp:
+            host = start_host(temp)
+            try:
+                window = main_window_id()
+                wait_until(lambda: is_viewable(window), "the window to be shown")
+                self.assertIsNone(host.poll())
+            finally:
+                host.kill()
+                host.wait()
+            log = host.stderr.read().decode(errors="replace")
+            host.stderr.close()
+        self.assertRegex(log, r"meridel_desktop_lib-WARNING \*\*: [0-9:.]+: tray init failed: "
+                              r"no status-notifier watcher on the session bus: \S")
 
 
 def main():

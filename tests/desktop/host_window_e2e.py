@@ -35,14 +35,20 @@ def wait_for_port(port, process, timeout=30):
     raise RuntimeError(f"the platform did not listen on port {port}")
 
 
-def seeded_account(log):
-    """The first demonstration account the platform printed: (address, password)."""
-    log.seek(0)
-    for line in log.read().decode(errors="replace").splitlines():
-        match = re.match(r"demo organisation: .*, (\S+@\S+), password \(shown once\): (\S+)$", line)
-        if match:
-            return match.group(1), match.group(2)
-    raise RuntimeError("the platform printed no demonstration account")
+def seeded_account(log, timeout=30):
+    """The first demonstration account the platform printed: (address, password). The platform
+    may seed after it starts listening, so the log is read until the account shows."""
+    deadline = time.monotonic() + timeout
+    while True:
+        log.seek(0)
+        for line in log.read().decode(errors="replace").splitlines():
+            match = re.match(r"demo organisation: .*, (\S+@\S+), password \(shown once\): (\S+)$",
+                             line)
+            if match:
+                return match.group(1), match.group(2)
+        if time.monotonic() > deadline:
+            raise RuntimeError("the platform printed no demonstration account")
+        time.sleep(0.1)
 
 
 class HostWindow(unittest.TestCase):
@@ -79,8 +85,8 @@ class HostWindow(unittest.TestCase):
             self.host.navigate("meridel://localhost/index.html")
         self.host.wait_for("return document.querySelector('#root')?.children.length > 0")
 
-    def call(self, body):
-        return self.host.run_async(body)
+    def call(self, body, *args):
+        return self.host.run_async(body, *args)
 
     def test_portal_renders_from_the_store_with_the_policy_on_html_only(self):
         self.assertEqual(self.host.title(), "Meridel · Sovereign Digital Trust Platform")
@@ -173,6 +179,85 @@ class HostWindow(unittest.TestCase):
         self.assertFalse(session["isAdmin"])
         self.assertTrue(session["partyId"] and session["tenantId"])
         self.host.run("localStorage.removeItem('meridel.portal.session')")
+
+    def test_arguments_json_cannot_carry_are_refused_before_posting(self):
+        # Each would otherwise be dropped or changed on its way, leaving the call pending or
+        # answering for a value the page never sent.
+        reason = "expected a JSON value"
+        cases = {
+            "{cb: () => 1}": ("cb", f"invalid type: function, {reason}"),
+            "{s: Symbol('x')}": ("s", f"invalid type: symbol, {reason}"),
+            "{node: document.body}": ("node", f"invalid type: DOM node, {reason}"),
+            "{deep: [1, {f() { return 1; }}]}": ("deep", f"invalid type: function, {reason}"),
+            "{when: new Date(0)}": ("when", f"invalid type: date, {reason}"),
+            "{n: Infinity}": ("n", "invalid type: floating point `Infinity`, expected a finite "
+                                   "number"),
+            "{n: -Infinity}": ("n", "invalid type: floating point `-Infinity`, expected a finite "
+                                    "number"),
+        }
+        for args, (key, text) in cases.items():
+            with self.subTest(args=args):
+                answer = self.call(
+                    f"return await window.__MERIDEL_HOST__.core.invoke('meridel_app_info', {args});")
+                self.assertEqual(answer, {"error": f"invalid args `{key}` for command "
+                                                   f"`meridel_app_info`: {text}"})
+
+    def test_oversized_calls_are_refused_and_a_long_name_is_echoed_in_part(self):
+        answer = self.call("""
+            const invoke = window.__MERIDEL_HOST__.core.invoke;
+            const outcome = (promise) => promise.then((v) => ['ok', v], (e) => ['error', e]);
+            return [
+              await outcome(invoke('x'.repeat(5 * 1024 * 1024), {})),
+              await outcome(invoke('meridel_token_save',
+                  {tenantId: 't', partyId: 'p', refreshToken: 'r'.repeat(16 * 1024 * 1024)})),
+            ];""")
+        self.assertEqual(answer, {"ok": [
+            ["error", "command name longer than 64 bytes: `" + "x" * 32 + "…`"],
+            ["error", "invalid args `refreshToken` for command `meridel_token_save`: string "
+                      "longer than 16384 bytes"]]})
+
+    def test_a_cross_origin_frame_cannot_reach_the_host(self):
+        # A token the page itself may load; a data: frame tries every way to the host's channel.
+        self.host.wait_for("return window.meridelDesktop !== undefined")
+        self.call("await window.meridelDesktop.saveRefresh('t-frame', 'p', 'rt-frame');")
+        frame = """<script>
+            const attempts = {};
+            const handler = window.webkit && window.webkit.messageHandlers &&
+                window.webkit.messageHandlers.meridel;
+            attempts.handler = handler ? 'present' : 'absent';
+            attempts.bridge = window.__MERIDEL_HOST__ ? 'present' : 'absent';
+            try {
+              parent.dispatchEvent(new CustomEvent('meridel-bridge-call', {detail: JSON.stringify(
+                {id: 1, command: 'meridel_token_load', args: {tenantId: 't-frame', partyId: 'p'}})}));
+              attempts.parent = 'dispatched';
+            } catch (error) {
+              attempts.parent = 'refused';
+            }
+            const done = (extra) => parent.postMessage(Object.assign(attempts, extra), '*');
+            if (handler) {
+              handler.postMessage(JSON.stringify({key: 'any', command: 'meridel_token_load',
+                  args: {tenantId: 't-frame', partyId: 'p'}}))
+                .then((answer) => done({post: answer}), (error) => done({post: String(error)}));
+            } else {
+              done({});
+            }
+          </script>"""
+        answer = self.call("""
+            const report = new Promise((resolve) => window.addEventListener('message',
+                (event) => resolve(event.data), {once: true}));
+            const frame = document.createElement('iframe');
+            frame.src = 'data:text/html,' + encodeURIComponent(args[0]);
+            document.body.appendChild(frame);
+            const result = await report;
+            frame.remove();
+            return result;""", frame)
+        self.assertEqual(answer, {"ok": {"handler": "absent", "bridge": "absent",
+                                         "parent": "refused"}})
+        # Nor can the page's own script world post past the bridge.
+        self.assertEqual(self.host.run(
+            "return typeof (window.webkit && window.webkit.messageHandlers.meridel)"), "undefined")
+        self.assertEqual(self.call(
+            "return await window.meridelDesktop.clearRefresh('t-frame', 'p');"), {"ok": None})
 
     def test_invalid_arguments_name_key_and_command(self):
         answer = self.call("return await window.__MERIDEL_HOST__.core.invoke("

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "assets/asset_response.h"
+#include "assets/security_policy.h"
+#include "bridge/bridge_script.h"
 #include "embedded/embedded.h"
 
 namespace meridel::desktop {
@@ -43,7 +45,7 @@ class AssetLookup : public testing::TestWithParam<LookupCase> {};
 
 TEST_P(AssetLookup, ServesTheExpectedStoreEntryDecompressed) {
     const auto& expected = GetParam();
-    const auto answer = asset_response(expected.request, kPolicy, never_called_nonce);
+    const auto answer = asset_response(expected.request, kPolicy, {}, never_called_nonce);
     ASSERT_TRUE(answer.ok()) << answer.error();
     const auto& response = answer.value();
     EXPECT_EQ(response.asset.path, expected.served);
@@ -107,13 +109,29 @@ TEST(ScriptHashes, ListTheInlineScriptsOfEachDocument) {
     const auto inline_hashes = embedded::document_script_hashes("/inline.html");
     ASSERT_EQ(inline_hashes.size(), 1u);
     EXPECT_EQ(inline_hashes[0], "'sha256-UqLDfmCvJsc/HxyYTrEunHj/eJcqs6Dph5KZHCgcaWg='");
+}
 
-    const auto global = embedded::global_script_hashes();
-    ASSERT_FALSE(global.empty());
-    for (const auto hash : global) {
+TEST(ScriptHashes, AreTheDigestsOfTheScriptsAsInjected) {
+    // SHA-256 of "window.inline = 1;", as the document hash above.
+    EXPECT_EQ(script_hash("window.inline = 1;"),
+              "'sha256-UqLDfmCvJsc/HxyYTrEunHj/eJcqs6Dph5KZHCgcaWg='");
+    const auto scripts = bridge_scripts(new_invoke_key());
+    for (const auto* script : {&scripts.page, &scripts.channel}) {
+        const auto hash = script_hash(*script);
         EXPECT_EQ(hash.size(), 53u) << hash;
         EXPECT_TRUE(hash.starts_with("'sha256-") && hash.ends_with("='")) << hash;
     }
+    // The channel script carries this run's key, so its hash is one of this run.
+    EXPECT_NE(script_hash(bridge_scripts(new_invoke_key()).channel), script_hash(scripts.channel));
+
+    // A policy with script-src receives exactly the hashes of the injected texts.
+    const std::vector<std::string> injected{script_hash(scripts.page),
+                                            script_hash(scripts.channel)};
+    const auto answer =
+        asset_response("/index.html", "script-src 'self'", injected, never_called_nonce);
+    ASSERT_TRUE(answer.ok()) << answer.error();
+    EXPECT_EQ(answer.value().security_policy,
+              "script-src 'self' " + injected[0] + " " + injected[1]);
 }
 
 }  // namespace

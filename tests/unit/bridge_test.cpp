@@ -3,6 +3,7 @@
 
 #include "bridge/bridge_script.h"
 #include "bridge/invoke.h"
+#include "commands/limits.h"
 #include "fake_secret_store.h"
 
 namespace meridel::desktop {
@@ -116,14 +117,55 @@ TEST(InvokeReply, IsTheJsonTextTheBridgeScriptParses) {
               "{\"ok\":true,\"value\":\"bad \xef\xbf\xbd byte\"}");
 }
 
-TEST(BridgeScript, CarriesThisRunsKey) {
+TEST_F(Invoke, OversizedMessagesNamesAndStringsAreRefusedAndEchoedOnlyInPart) {
+    const std::string key = R"({"key":"0123456789abcdef0123456789abcdef",)";
+    const std::string too_long_token(kMaxArgumentString + 1, 't');
+    const struct {
+        std::string message;
+        std::string error;
+    } cases[] = {
+        {key + R"("command":"meridel_app_info","args":{"pad":")" +
+             std::string(kMaxInvokeMessage, 'p') + R"("}})",
+         "invoke message larger than 65536 bytes"},
+        {key + R"("command":")" + std::string(60'000, 'x') + R"(","args":{}})",
+         "command name longer than 64 bytes: `" + std::string(32, 'x') + "…`"},
+        // The prefix is cut before a multi-byte character, never inside it.
+        {key + R"("command":")" + std::string(31, 'x') + "Ã©" + std::string(40, 'y') +
+             R"(","args":{}})",
+         "command name longer than 64 bytes: `" + std::string(31, 'x') + "…`"},
+        {key + R"("command":"meridel_token_save","args":{"tenantId":"t","partyId":"p",)" +
+             R"("refreshToken":")" + too_long_token + R"("}})",
+         "invalid args `refreshToken` for command `meridel_token_save`: string longer than "
+         "16384 bytes"},
+    };
+    for (const auto& c : cases) {
+        const auto answer = invoke_text(c.message);
+        ASSERT_FALSE(answer.ok()) << c.error;
+        EXPECT_EQ(answer.error(), c.error);
+    }
+    EXPECT_TRUE(store_.items.empty());
+    // At the limit a token is stored.
+    const std::string longest(kMaxArgumentString, 't');
+    ASSERT_TRUE(invoke_text(key + R"("command":"meridel_token_save","args":{"tenantId":"t",)" +
+                            R"("partyId":"p","refreshToken":")" + longest + R"("}})")
+                    .ok());
+    EXPECT_EQ(store_.items.at("t:p"), longest);
+}
+
+TEST(BridgeScript, CarriesThisRunsKeyInTheChannelWorldOnly) {
     const auto key = new_invoke_key();
     EXPECT_EQ(key.size(), 32u);
     EXPECT_EQ(key.find_first_not_of("0123456789abcdef"), std::string::npos);
     EXPECT_NE(key, new_invoke_key());
-    const auto script = bridge_script(key);
-    EXPECT_NE(script.find("const key = '" + key + "'"), std::string::npos);
-    EXPECT_NE(script.find("__MERIDEL_HOST__"), std::string::npos);
+    const auto scripts = bridge_scripts(key);
+    EXPECT_NE(scripts.channel.find("const key = '" + key + "'"), std::string::npos);
+    EXPECT_NE(scripts.page.find("__MERIDEL_HOST__"), std::string::npos);
+    // Page script can read its own world: the key must not be there.
+    EXPECT_EQ(scripts.page.find(key), std::string::npos);
+    for (const auto* placeholder :
+         {"__MERIDEL_INVOKE_KEY__", "__MERIDEL_MAX_MESSAGE__", "__MERIDEL_MAX_ARGUMENT_STRING__"}) {
+        EXPECT_EQ((scripts.page + scripts.channel).find(placeholder), std::string::npos);
+    }
 }
 
 }  // namespace

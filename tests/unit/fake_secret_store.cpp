@@ -8,20 +8,20 @@ class FakeEntry final : public SecretEntry {
     FakeEntry(FakeSecretStore& store, std::string account)
         : store_(store), account_(std::move(account)) {}
 
-    StoreOutcome<Done> set_secret(std::string_view secret) override {
-        if (store_.fail_set) return StoreError{false, *store_.fail_set};
+    Status set_secret(std::string_view secret) override {
+        if (store_.fail_set) return Failure{*store_.fail_set};
         store_.items[account_] = std::string(secret);
         return Done{};
     }
-    StoreOutcome<std::string> get_secret() override {
-        if (store_.fail_get) return StoreError{false, *store_.fail_get};
+    Result<std::optional<std::string>> get_secret() override {
+        if (store_.fail_get) return Failure{*store_.fail_get};
         const auto found = store_.items.find(account_);
-        if (found == store_.items.end()) return StoreError{true, "no entry"};
-        return found->second;
+        if (found == store_.items.end()) return std::optional<std::string>();
+        return std::optional<std::string>(found->second);
     }
-    StoreOutcome<Done> delete_entry() override {
-        if (store_.fail_delete) return StoreError{false, *store_.fail_delete};
-        if (store_.items.erase(account_) == 0) return StoreError{true, "no entry"};
+    Status delete_entry() override {
+        if (store_.fail_delete) return Failure{*store_.fail_delete};
+        store_.items.erase(account_);
         return Done{};
     }
 

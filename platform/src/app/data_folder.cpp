@@ -28,10 +28,12 @@ Result<Done> owner_only_folder(const fs::path& folder) {
     return Done{};
 }
 
-/// Writes a new owner-only file in one step: a partly written key never appears under its name.
+/// The one writer of the folder's files: owner-only from the first byte, and in one step, so a
+/// partly written key never appears under its name.
 Result<Done> write_owner_only(const fs::path& path, const std::string& content) {
     const fs::path temporary = path.string() + ".new";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return fail("data_folder", "cannot write " + path.string());
     ::fchmod(fd, 0600);
     std::size_t written = 0;
@@ -47,6 +49,22 @@ Result<Done> write_owner_only(const fs::path& path, const std::string& content) 
         return fail("data_folder", "cannot write " + path.string());
     }
     return Done{};
+}
+
+Result<RsaKey> load_key(const fs::path& file) {
+    auto pem = read_file(file);
+    if (!pem) return pem.failure();
+    auto key = RsaKey::from_private_pem(*pem);
+    if (!key) return fail("data_folder", file.string() + " holds no RSA key");
+    return key;
+}
+
+Result<std::unique_ptr<Database>> open_database(const DataFolder& folder) {
+    auto db = Database::open(folder.database().string());
+    if (!db) return db.failure();
+    ::chmod(folder.database().c_str(), 0600);
+    if (auto migrated = migrate(**db); !migrated) return migrated.failure();
+    return db;
 }
 
 Result<Done> ensure_tls(const DataFolder& folder) {
@@ -68,20 +86,22 @@ Result<Done> ensure_envelope_key(const DataFolder& folder) {
         }
     }
     // The public half is derived again each time, so it can never disagree with the private one.
-    auto pem = read_file(folder.envelope_key());
-    if (!pem) return pem.failure();
-    auto key = RsaKey::from_private_pem(*pem);
-    if (!key) return fail("data_folder", folder.envelope_key().string() + " holds no RSA key");
+    auto key = load_key(folder.envelope_key());
+    if (!key) return key.failure();
     return write_owner_only(folder.envelope_jwk(),
                             key->public_jwk(std::string(kEnvelopeKeyId)).dump(2) + "\n");
 }
 
+Result<Done> ensure_signing_key(const DataFolder& folder) {
+    if (fs::exists(folder.oidc_signing_key())) return Done{};
+    auto key = RsaKey::generate(2048);
+    if (!key) return key.failure();
+    return write_owner_only(folder.oidc_signing_key(), key->private_pem());
+}
+
 Result<Done> ensure_database(const DataFolder& folder) {
-    auto db = Database::open(folder.database().string());
+    auto db = open_database(folder);
     if (!db) return db.failure();
-    ::chmod(folder.database().c_str(), 0600);
-    auto migrated = migrate(**db);
-    if (!migrated) return migrated.failure();
     return Done{};
 }
 
@@ -108,10 +128,30 @@ Result<DataFolder> prepare_data_folder(const fs::path& root) {
     for (const auto& sub : {folder.root, folder.root / "tls", folder.root / "keys"}) {
         if (auto made = owner_only_folder(sub); !made) return made.failure();
     }
-    for (const auto& step : {ensure_tls, ensure_envelope_key, ensure_database}) {
+    for (const auto& step : {ensure_tls, ensure_envelope_key, ensure_signing_key, ensure_database}) {
         if (auto done = step(folder); !done) return done.failure();
     }
     return folder;
+}
+
+Result<OpenedDataFolder> open_data_folder(const fs::path& root) {
+    auto folder = prepare_data_folder(root);
+    if (!folder) return folder.failure();
+    auto certificate = read_file(folder->tls_certificate());
+    if (!certificate) return certificate.failure();
+    auto tls_key = read_file(folder->tls_key());
+    if (!tls_key) return tls_key.failure();
+    auto envelope_key = load_key(folder->envelope_key());
+    if (!envelope_key) return envelope_key.failure();
+    auto signing_key = load_key(folder->oidc_signing_key());
+    if (!signing_key) return signing_key.failure();
+    auto db = open_database(*folder);
+    if (!db) return db.failure();
+    return OpenedDataFolder{*folder,
+                            Secrets{std::move(certificate).value(), std::move(tls_key).value(),
+                                    std::move(envelope_key).value(),
+                                    std::move(signing_key).value()},
+                            std::move(db).value()};
 }
 
 }  // namespace meridel::platform

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "core/result.hpp"
+#include "crypto/rsa_key.hpp"
+#include "db/database.hpp"
 
 namespace meridel::platform {
 
-/// The files of a data folder (see platform/README.md).
+/// The files of a data folder (see platform/README.md). Only data_folder.cpp opens them; the rest
+/// of the platform is handed their contents.
 struct DataFolder {
     std::filesystem::path root;
 
@@ -26,12 +31,30 @@ struct DataFolder {
     [[nodiscard]] std::filesystem::path database() const { return root / "platform.sqlite3"; }
 };
 
+/// Every secret of the folder, read once.
+struct Secrets {
+    std::string tls_certificate_pem;
+    std::string tls_key_pem;
+    RsaKey envelope_key;
+    RsaKey signing_key;
+};
+
+/// A prepared folder, its secrets and its open, migrated database.
+struct OpenedDataFolder {
+    DataFolder folder;
+    Secrets secrets;
+    std::unique_ptr<Database> database;
+};
+
 /// $XDG_DATA_HOME/meridel-platform, else ~/.local/share/meridel-platform.
 std::filesystem::path default_data_folder();
 
-/// Creates whatever of the folder is missing (owner-only folders and files, a new certificate and
-/// envelope key pair, the migrated database) and keeps everything that exists.
+/// Creates whatever of the folder is missing (owner-only folders and files, a new certificate,
+/// envelope key pair and signing key, the migrated database) and keeps everything that exists.
 Result<DataFolder> prepare_data_folder(const std::filesystem::path& root);
+
+/// Prepares the folder, then reads its secrets and opens its database, each once.
+Result<OpenedDataFolder> open_data_folder(const std::filesystem::path& root);
 
 /// Reads a whole file.
 Result<std::string> read_file(const std::filesystem::path& path);

@@ -34,10 +34,14 @@ Result<Options> parse_options(const std::vector<std::string>& arguments) {
             options.seed = true;
             continue;
         }
+        if (name == "--local-outbox" && options.command == Command::serve) {
+            options.local_outbox = true;
+            continue;
+        }
         const bool takes_value =
             name == "--data" || (options.command == Command::serve &&
                                  (name == "--host" || name == "--port" || name == "--web-root" ||
-                                  name == "--operator-password-file"));
+                                  name == "--operator-password-file" || name == "--seed-value"));
         if (!takes_value) return fail("usage", "unknown option " + name);
         if (i + 1 >= arguments.size()) return fail("usage", name + " needs a value");
         const std::string& value = arguments[++i];
@@ -55,6 +59,15 @@ Result<Options> parse_options(const std::vector<std::string>& arguments) {
                 return fail("usage", "--port must be a number from 0 to 65535");
             }
             options.port = port;
+        } else if (name == "--seed-value") {
+            std::uint64_t seed_value = 0;
+            const auto [end, error] =
+                std::from_chars(value.data(), value.data() + value.size(), seed_value);
+            if (error != std::errc() || end != value.data() + value.size()) {
+                return fail("usage", "--seed-value must be a whole number from 0");
+            }
+            options.seed = true;
+            options.seed_value = seed_value;
         } else if (name == "--web-root") {
             options.web_root = value;
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +20,10 @@ struct Options {
     std::optional<std::filesystem::path> web_root;
     std::optional<std::filesystem::path> operator_password_file;
     bool seed = false;
+    /// Which demonstration portfolio `--seed` makes; `--seed-value N` also turns the seed on.
+    std::uint64_t seed_value = 1;
+    /// Serve the test hook GET /__local/outbox (loopback callers only).
+    bool local_outbox = false;
 };
 
 /// Parses `init|serve` and their options; fails with a message meant for the person at the
@@ -28,6 +33,7 @@ Result<Options> parse_options(const std::vector<std::string>& arguments);
 inline constexpr const char* kUsage =
     "usage: meridel-platform init [--data DIR]\n"
     "       meridel-platform serve [--host 127.0.0.1] [--port 8443] [--data DIR] --web-root PATH\n"
-    "                              [--operator-password-file FILE] [--seed]\n";
+    "                              [--operator-password-file FILE] [--seed] [--seed-value N]\n"
+    "                              [--local-outbox]\n";
 
 }  // namespace meridel::platform

@@ -1,66 +1,86 @@
 #include "app/platform.hpp"
 
+#include <sys/socket.h>
+
 #include "app/routes.hpp"
-#include "db/migrations.hpp"
+#include "crypto/tls_certificate.hpp"
+#include "http/guarded_server.hpp"
 #include "http/web_policy.hpp"
 
 namespace meridel::platform {
+namespace {
 
-Platform::Platform(std::unique_ptr<Database> db, KeyRing keys, const Clock& clock,
-                   Outbox::Show show_mail, const DataFolder& data)
-    : db_(std::move(db)),
-      keys_(std::move(keys)),
+KeyRing envelope_ring(RsaKey key) {
+    KeyRing keys;
+    keys.add(std::string(kEnvelopeKeyId), std::move(key));
+    return keys;
+}
+
+/// Only SO_REUSEADDR: the library's default also sets SO_REUSEPORT, which lets a second platform
+/// bind the same port and take connections away from the first.
+void listening_socket_options(socket_t sock) {
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+}  // namespace
+
+Platform::Platform(OpenedDataFolder data, const Clock& clock, const PlatformConfig& config)
+    : db_(std::move(data.database)),
       clock_(clock),
-      outbox_(*db_, clock_, std::move(show_mail)),
+      keys_(envelope_ring(std::move(data.secrets.envelope_key))),
+      signing_key_(std::move(data.secrets.signing_key)),
+      outbox_(*db_, clock_, config.show_mail),
       sessions_(*db_, clock_),
       admin_tokens_(*db_, clock_),
-      services_(std::make_unique<Services>(
-          Services{*db_, keys_, clock_, outbox_, sessions_, admin_tokens_})),
-      server_(std::make_unique<httplib::SSLServer>(data.tls_certificate().c_str(),
-                                                   data.tls_key().c_str())) {}
+      guesses_(clock_) {
+    const std::string certificate = std::move(data.secrets.tls_certificate_pem);
+    const std::string key = std::move(data.secrets.tls_key_pem);
+    server_ = std::make_unique<GuardedServer>(
+        [&](SSL_CTX& context) { return configure_tls_context(context, certificate, key); },
+        config.limits);
+}
 
-Result<std::unique_ptr<Platform>> Platform::create(const PlatformConfig& config,
-                                                   const Clock& clock) {
-    auto db = Database::open(config.data.database().string());
-    if (!db) return db.failure();
-    if (auto migrated = migrate(**db); !migrated) return migrated.failure();
+Platform::~Platform() = default;
 
-    auto pem = read_file(config.data.envelope_key());
-    if (!pem) return pem.failure();
-    auto key = RsaKey::from_private_pem(*pem);
-    if (!key) return fail("bad_key", config.data.envelope_key().string() + " holds no RSA key");
-    KeyRing keys;
-    keys.add(std::string(kEnvelopeKeyId), std::move(key).value());
-
-    std::unique_ptr<Platform> platform(
-        new Platform(std::move(db).value(), std::move(keys), clock, config.show_mail, config.data));
-    if (!platform->server_->is_valid()) {
-        return fail("bad_certificate", "the TLS certificate or key in " +
-                                           config.data.root.string() + "/tls cannot be used");
+Result<std::unique_ptr<Platform>> Platform::start(OpenedDataFolder data,
+                                                  const PlatformConfig& config,
+                                                  const Clock& clock) {
+    const std::string root = data.folder.root.string();
+    std::unique_ptr<Platform> platform(new Platform(std::move(data), clock, config));
+    auto& server = *platform->server_;
+    if (!server.is_valid()) {
+        return fail("bad_certificate",
+                    "the TLS certificate or key in " + root + "/tls cannot be used");
     }
     // Small answers written in two TLS records would otherwise wait out the peer's delayed ACK.
-    platform->server_->set_tcp_nodelay(true);
-    install_web_policy(*platform->server_);
-    auto oidc = oidc::OidcService::start(*platform->db_, clock, config.data.oidc_signing_key());
-    if (!oidc) return oidc.failure();
-    platform->oidc_ = std::move(oidc).value();
-    platform->oidc_->add_routes(*platform->server_);
-    Router router(*platform->server_, platform->keys_);
-    if (auto routed = register_all_routes(router, *platform->services_, config.web_root); !routed) {
+    server.set_tcp_nodelay(true);
+    server.set_socket_options(listening_socket_options);
+    install_web_policy(server);
+
+    const int bound = config.port == 0                             ? server.bind_to_any_port(config.host)
+                      : server.bind_to_port(config.host, config.port) ? config.port
+                                                                      : -1;
+    if (bound <= 0) {
+        return fail("bind_failed", "cannot listen on " + config.host + ":" +
+                                       std::to_string(config.port) +
+                                       " (is another platform or program using it?)");
+    }
+    platform->port_ = bound;
+    const std::string authority =
+        config.host.find(':') != std::string::npos ? "[" + config.host + "]" : config.host;
+    platform->web_origin_ = "https://" + authority + ":" + std::to_string(bound);
+    platform->services_ = std::make_unique<Services>(Services{
+        *platform->db_, clock, platform->keys_, platform->signing_key_, platform->web_origin_,
+        platform->outbox_, platform->sessions_, platform->admin_tokens_, platform->guesses_});
+
+    Router router(server, platform->keys_);
+    if (auto routed = register_all_routes(router, *platform->services_, config.web_root,
+                                            config.local_outbox);
+        !routed) {
         return routed.failure();
     }
     return platform;
-}
-
-Result<int> Platform::bind(const std::string& host, int port) {
-    const int bound = port == 0                           ? server_->bind_to_any_port(host)
-                      : server_->bind_to_port(host, port) ? port
-                                                          : -1;
-    if (bound <= 0)
-        return fail("bind_failed", "cannot listen on " + host + ":" + std::to_string(port));
-    const std::string authority = host.find(':') != std::string::npos ? "[" + host + "]" : host;
-    oidc_->serve_at("https://" + authority + ":" + std::to_string(bound));
-    return bound;
 }
 
 bool Platform::listen() { return server_->listen_after_bind(); }

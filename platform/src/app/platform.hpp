@@ -8,28 +8,39 @@
 #include <string>
 
 #include "app/data_folder.hpp"
-#include "app/services.hpp"
 #include "core/clock.hpp"
 #include "core/result.hpp"
-#include "oidc/oidc_service.hpp"
+#include "http/guarded_server.hpp"
+#include "services/services.hpp"
 
 namespace meridel::platform {
 
 struct PlatformConfig {
-    DataFolder data;
+    std::string host = "127.0.0.1";
+    /// 0 picks a free port.
+    int port = 0;
     /// The portal build; none serves only the services (tests).
     std::optional<std::filesystem::path> web_root;
-    Outbox::Show show_mail;
+    outbox::Outbox::Show show_mail;
+    ConnectionLimits limits;
+    /// Whether GET /__local/outbox answers (tests and the local profile ask for it).
+    bool local_outbox = false;
 };
 
-/// The local platform: its stores, keys and the HTTPS server with every service's routes.
+/// The composition root: the data folder's values, the shared services, every module's routes and
+/// the HTTPS server they are reached through. No service module includes this.
 class Platform {
   public:
-    static Result<std::unique_ptr<Platform>> create(const PlatformConfig& config,
-                                                    const Clock& clock);
+    /// Binds the port first, so that the origin (and with it the single sign-on issuer) is known
+    /// when the modules are built; then registers every route. Fails with a sentence for the
+    /// console (a port in use, an unusable certificate).
+    static Result<std::unique_ptr<Platform>> start(OpenedDataFolder data,
+                                                   const PlatformConfig& config,
+                                                   const Clock& clock);
+    ~Platform();
 
-    /// Binds to `host`:`port` (0 picks a free port) and returns the port.
-    Result<int> bind(const std::string& host, int port);
+    [[nodiscard]] int port() const { return port_; }
+    [[nodiscard]] const std::string& web_origin() const { return web_origin_; }
     /// Serves until `stop`; returns false when the server could not run.
     bool listen();
     void stop();
@@ -39,17 +50,19 @@ class Platform {
     [[nodiscard]] const KeyRing& keys() const { return keys_; }
 
   private:
-    Platform(std::unique_ptr<Database> db, KeyRing keys, const Clock& clock, Outbox::Show show_mail,
-             const DataFolder& data);
+    Platform(OpenedDataFolder data, const Clock& clock, const PlatformConfig& config);
 
     std::unique_ptr<Database> db_;
-    KeyRing keys_;
     const Clock& clock_;
-    Outbox outbox_;
-    SessionAuthority sessions_;
-    AdminTokens admin_tokens_;
+    KeyRing keys_;
+    oidc::SigningKey signing_key_;
+    outbox::Outbox outbox_;
+    identity::SessionAuthority sessions_;
+    billing::AdminTokens admin_tokens_;
+    GuessThrottle guesses_;
+    std::string web_origin_;
+    int port_ = 0;
     std::unique_ptr<Services> services_;
-    std::unique_ptr<oidc::OidcService> oidc_;
     std::unique_ptr<httplib::SSLServer> server_;
 };
 

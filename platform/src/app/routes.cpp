@@ -4,17 +4,20 @@
 #include "configuration/configuration_routes.hpp"
 #include "http/static_site.hpp"
 #include "identity/identity_routes.hpp"
+#include "oidc/oidc_routes.hpp"
 #include "outbox/outbox_routes.hpp"
 
 namespace meridel::platform {
 
 Result<Done> register_all_routes(Router& router, Services& services,
-                                 const std::optional<std::filesystem::path>& web_root) {
+                                 const std::optional<std::filesystem::path>& web_root,
+                                 bool local_outbox) {
     identity::register_routes(router, services);
     billing::register_routes(router, services);
     configuration::register_routes(router, services);
-    outbox::register_routes(router, services);
-    if (web_root) return serve_portal(router.server(), *web_root);
+    oidc::register_routes(router, services);
+    if (local_outbox) outbox::register_routes(router, services);
+    if (web_root) return serve_portal(router, *web_root);
     return Done{};
 }
 

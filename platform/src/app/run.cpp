@@ -9,9 +9,10 @@
 #include <thread>
 
 #include "app/data_folder.hpp"
-#include "app/operator_account.hpp"
 #include "app/options.hpp"
 #include "app/platform.hpp"
+#include "billing/billing_logic.hpp"
+#include "billing/coupon_seed.hpp"
 #include "crypto/tls_certificate.hpp"
 #include "seed/demo_seed.hpp"
 
@@ -33,7 +34,7 @@ Result<std::string> read_operator_password(const std::filesystem::path& file) {
 }
 
 /// Mail of the local profile goes to the console of the person running the platform.
-void show_mail(const Mail& mail) {
+void show_mail(const outbox::Mail& mail) {
     static std::mutex console;
     std::lock_guard lock(console);
     std::cout << "outbox: to=" << mail.to << " subject=" << mail.subject << '\n'
@@ -42,13 +43,12 @@ void show_mail(const Mail& mail) {
 }
 
 int init(const Options& options) {
-    auto folder = prepare_data_folder(options.data);
-    if (!folder) return stop_with(folder.failure().detail);
-    auto certificate = read_file(folder->tls_certificate());
-    auto pin = certificate ? spki_pin(*certificate) : Result<std::string>(certificate.failure());
+    auto opened = open_data_folder(options.data);
+    if (!opened) return stop_with(opened.failure().detail);
+    auto pin = spki_pin(opened->secrets.tls_certificate_pem);
     if (!pin) return stop_with(pin.failure().detail);
-    std::cout << "data folder: " << folder->root.string() << '\n'
-              << "certificate: " << folder->tls_certificate().string() << '\n'
+    std::cout << "data folder: " << opened->folder.root.string() << '\n'
+              << "certificate: " << opened->folder.tls_certificate().string() << '\n'
               << "certificate SPKI pin (sha256, base64): " << *pin << '\n';
     return 0;
 }
@@ -60,21 +60,27 @@ int serve(const Options& options) {
         if (!password) return stop_with(password.failure().detail);
         operator_password = std::move(password).value();
     }
-    auto folder = prepare_data_folder(options.data);
-    if (!folder) return stop_with(folder.failure().detail);
+    auto opened = open_data_folder(options.data);
+    if (!opened) return stop_with(opened.failure().detail);
+    const std::string data_root = opened->folder.root.string();
 
     static const SystemClock clock;
-    auto platform = Platform::create(PlatformConfig{*folder, options.web_root, show_mail}, clock);
+    auto platform = Platform::start(
+        std::move(opened).value(),
+        PlatformConfig{options.host, options.port, options.web_root, show_mail, {},
+                       options.local_outbox}, clock);
     if (!platform) return stop_with(platform.failure().detail);
 
-    auto generated = ensure_operator((*platform)->database(), clock, operator_password);
+    auto generated = billing::ensure_operator((*platform)->database(), clock, operator_password);
     if (!generated) return stop_with(generated.failure().detail);
     if (*generated) {
-        std::cout << "operator account: " << kConsoleAdminEmail << '\n'
+        std::cout << "operator account: " << billing::kConsoleAdminEmail << '\n'
                   << "operator password (shown once): " << **generated << '\n';
     }
+    // The local platform's offers, so that every coupon message of the checkout can be reached.
+    billing::seed_local_coupons((*platform)->database());
     if (options.seed) {
-        auto seeded = seed_demo_organisations((*platform)->database(), clock);
+        auto seeded = seed_demo_portfolio((*platform)->services(), options.seed_value);
         if (!seeded) return stop_with(seeded.failure().detail);
         for (const auto& account : *seeded) {
             std::cout << "demo organisation: " << account.organisation << ", " << account.email
@@ -82,12 +88,8 @@ int serve(const Options& options) {
         }
     }
 
-    auto port = (*platform)->bind(options.host, options.port);
-    if (!port) return stop_with(port.failure().detail);
-    const std::string host =
-        options.host.find(':') != std::string::npos ? "[" + options.host + "]" : options.host;
-    std::cout << "Meridel platform: https://" << host << ':' << *port << "/ (data "
-              << folder->root.string() << ")\n"
+    std::cout << "Meridel platform: " << (*platform)->web_origin() << "/ (data " << data_root
+              << ")\n"
               << std::flush;
 
     // Signals are taken by one waiting thread, which stops the server cleanly.

@@ -8,7 +8,7 @@
 #include "db/database.hpp"
 #include "tokens/idle_tokens.hpp"
 
-namespace meridel::platform {
+namespace meridel::platform::billing {
 
 /// An admin token ends after this long without use.
 inline constexpr std::int64_t kAdminTokenIdleSeconds = 8L * 60 * 60;
@@ -33,4 +33,4 @@ class AdminTokens {
     IdleTokens tokens_;
 };
 
-}  // namespace meridel::platform
+}  // namespace meridel::platform::billing

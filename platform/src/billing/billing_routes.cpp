@@ -1,54 +1,296 @@
 #include "billing/billing_routes.hpp"
 
-#include "billing/operators.hpp"
-#include "crypto/password_hash.hpp"
+#include <limits>
+#include <optional>
+
+#include "billing/admin_listings.hpp"
+#include "billing/billing_logic.hpp"
+#include "billing/checkout_logic.hpp"
+#include "billing/grants_logic.hpp"
+#include "billing/payment_methods_logic.hpp"
+#include "billing/tickets_logic.hpp"
 #include "http/json_fields.hpp"
-#include "identity/accounts.hpp"
+#include "services/limits.hpp"
 
 namespace meridel::platform::billing {
 namespace {
 
-Reply admin_login(const Services& services, const nlohmann::json& body) {
-    JsonFields fields(body);
-    const std::string email = fields.text("email", 320);
-    const std::string password = fields.text("password", 1024);
-    if (!fields.valid()) return Reply::invalid_request();
+// Longest values of the billing forms, in bytes, beside the shared ones.
+constexpr std::size_t kProductId = 100;
+constexpr std::size_t kPlanId = 40;
+constexpr std::size_t kCouponCode = 100;
+constexpr std::size_t kCardBrand = 20;
+constexpr std::size_t kCardLast4 = 4;
+constexpr std::size_t kTicketSubject = 300;
+constexpr std::size_t kTicketMessage = 20000;
+constexpr std::size_t kTicketWord = 20;
+constexpr std::size_t kPaymentMethodWord = 20;
+constexpr std::size_t kMaxOrderLines = 200;
+// Far above any real amount, far below where whole-dollar arithmetic could overflow.
+constexpr std::int64_t kMaxSubtotal = 1'000'000'000'000;
 
-    const auto found =
-        services.db.with([&](const Connection& c) { return find_operator_by_email(c, email); });
-    const bool verified =
-        verify_password(found ? found->password_hash : decoy_password_hash(), password);
-    if (!found || !verified) return Reply::refusal("invalid_credentials");
+const std::string kAdminHeader = "X-Sllquzi-Fadfl";
 
-    const std::string token = services.db.with(
-        [&](const Connection& c) { return services.admin_tokens.issue(c, found->id); });
-    return Reply::ok({{"token", token}, {"email", found->email}, {"name", found->name}});
+std::string path(std::string_view endpoint) { return service_path(kBillingPrefix, endpoint); }
+
+/// A whole number, also when a page wrote it as a number with a zero fraction.
+std::optional<std::int64_t> whole_number(const nlohmann::json& value, std::int64_t low,
+                                         std::int64_t high) {
+    std::int64_t number = 0;
+    if (value.is_number_integer() && !value.is_number_unsigned()) {
+        number = value.get<std::int64_t>();
+    } else if (value.is_number_unsigned()) {
+        const auto unsigned_number = value.get<std::uint64_t>();
+        if (unsigned_number > static_cast<std::uint64_t>(high)) return std::nullopt;
+        number = static_cast<std::int64_t>(unsigned_number);
+    } else if (value.is_number_float()) {
+        const double real = value.get<double>();
+        if (!(real >= static_cast<double>(low) && real <= static_cast<double>(high)) ||
+            real != static_cast<double>(static_cast<std::int64_t>(real))) {
+            return std::nullopt;
+        }
+        number = static_cast<std::int64_t>(real);
+    } else {
+        return std::nullopt;
+    }
+    if (number < low || number > high) return std::nullopt;
+    return number;
 }
 
-/// The profile of the party named in the query, for that party's own session only.
-Reply party_profile(const Services& services, const httplib::Request& req) {
-    if (!req.has_param("party_id")) return Reply::invalid_request();
-    const auto session_party = services.sessions.party_of(req);
-    if (!session_party) return Reply::error(401, "unauthorised");
-    if (*session_party != req.get_param_value("party_id")) return Reply::error(403, "forbidden");
-    const auto party =
-        services.db.with([&](const Connection& c) { return find_party(c, *session_party); });
-    if (!party) return Reply::error(404, "not_found");
-    return Reply::ok(party_answer(*party));
+std::optional<std::int64_t> whole_field(const nlohmann::json& body, const char* name,
+                                        std::int64_t low, std::int64_t high) {
+    const auto found = body.find(name);
+    if (found == body.end()) return std::nullopt;
+    return whole_number(*found, low, high);
+}
+
+/// An optional yes/no field: absent or null gives `fallback`, anything but a boolean is refused.
+std::optional<bool> optional_flag(const nlohmann::json& body, const char* name, bool fallback) {
+    const auto found = body.find(name);
+    if (found == body.end() || found->is_null()) return fallback;
+    if (!found->is_boolean()) return std::nullopt;
+    return found->get<bool>();
+}
+
+/// The lines of an order: product, plan and a whole seat count each. Seats outside their bound
+/// are left to the order's rules, which refuse them by name.
+std::optional<std::vector<CartLine>> order_lines(const nlohmann::json& body) {
+    const auto items = body.find("items");
+    if (items == body.end() || !items->is_array() || items->size() > kMaxOrderLines) {
+        return std::nullopt;
+    }
+    std::vector<CartLine> lines;
+    for (const auto& item : *items) {
+        JsonFields fields(item);
+        CartLine line;
+        line.product_id = fields.text("product_id", kProductId);
+        line.plan_id = fields.text("plan_id", kPlanId);
+        const auto seats =
+            item.is_object() ? whole_field(item, "seats", std::numeric_limits<std::int32_t>::min(),
+                                           std::numeric_limits<std::int32_t>::max())
+                             : std::nullopt;
+        if (!fields.valid() || !seats) return std::nullopt;
+        line.seats = *seats;
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+/// The path's one captured id, unless it is longer than any id this service issues.
+std::optional<std::string> path_id(const Call& call) {
+    if (call.request.matches.size() < 2) return std::nullopt;
+    std::string id = call.request.matches[1].str();
+    if (id.empty() || id.size() > limits::kRecordId) return std::nullopt;
+    return id;
+}
+
+/// Runs `then` with the session's party, or answers 401 before anything else is read.
+template <typename Then>
+Reply as_party(const Services& services, const Call& call, Then then) {
+    const auto party = services.sessions.party_of(call.request);
+    if (!party) return Reply::error(401, "unauthorised");
+    return then(*party);
+}
+
+/// Runs `then` for a live admin token; a missing, unknown or expired token answers 401, and a
+/// party session alone is no admin token.
+template <typename Then>
+Reply as_operator(const Services& services, const Call& call, Then then) {
+    const auto token = call.request.get_header_value(kAdminHeader);
+    if (token.empty() || token.size() > limits::kRecordId ||
+        !services.admin_tokens.operator_of(token)) {
+        return Reply::error(401, "unauthorised");
+    }
+    return then();
+}
+
+void register_profile_routes(Router& router, Services& services) {
+    router.sealed_post(path("admin/login"), [&services](const Call& call) {
+        JsonFields fields(call.body);
+        const std::string email = fields.text("email", limits::kEmail);
+        const std::string password = fields.text("password", limits::kPassword);
+        if (!fields.valid()) return Reply::invalid_request();
+        return admin_login(services, email, password, call.request.remote_addr);
+    });
+    router.plain_get(path("me"), [&services](const Call& call) {
+        // Who asks comes first: without a session nothing about the query is answered.
+        const auto session_party = services.sessions.party_of(call.request);
+        if (!session_party) return Reply::error(401, "unauthorised");
+        if (!call.request.has_param("party_id")) return Reply::invalid_request();
+        return party_profile(services, *session_party, call.request.get_param_value("party_id"));
+    });
+}
+
+void register_grant_routes(Router& router, Services& services) {
+    router.sealed_get(path("parties/([^/]+)/grants"), [&services](const Call& call) {
+        return as_party(services, call, [&](const std::string& party) {
+            const auto party_id = path_id(call);
+            if (!party_id) return Reply::error(404, "not_found");
+            return party_grants(services, party, *party_id);
+        });
+    });
+    router.sealed_post(path("grants/([^/]+)/auto-renewal"), [&services](const Call& call) {
+        return as_party(services, call, [&](const std::string& party) {
+            const auto grant_id = path_id(call);
+            if (!grant_id) return Reply::error(404, "not_found");
+            JsonFields fields(call.body);
+            const bool auto_renewal = fields.boolean("auto_renewal");
+            if (!fields.valid()) return Reply::invalid_request();
+            return change_auto_renewal(services, party, *grant_id, auto_renewal);
+        });
+    });
+}
+
+void register_checkout_routes(Router& router, Services& services) {
+    router.plain_get(path("billing/coupons/active"),
+                     [&services](const Call&) { return active_coupons(services); });
+    router.sealed_post(path("billing/coupons/validate"), [&services](const Call& call) {
+        JsonFields fields(call.body);
+        const std::string code = fields.text("code", kCouponCode);
+        const auto subtotal = whole_field(call.body, "subtotal", 0, kMaxSubtotal);
+        if (!fields.valid() || !subtotal) return Reply::invalid_request();
+        return validate_coupon(services, code, *subtotal);
+    });
+    router.sealed_post(path("billing/checkout"), [&services](const Call& call) {
+        return as_party(services, call, [&](const std::string& party) {
+            JsonFields fields(call.body);
+            OrderForm form;
+            form.party_id = fields.text("party_id", limits::kRecordId);
+            form.tenant_id = fields.text("tenant_id", limits::kRecordId);
+            form.billing_cycle = fields.text("billing_cycle", kPaymentMethodWord);
+            form.payment.method = fields.text("payment_method", kPaymentMethodWord);
+            form.payment.card_brand = fields.optional_text("card_brand", kCardBrand);
+            form.payment.card_last4 = fields.optional_text("card_last4", kCardLast4);
+            // The cardholder's name is read for its limit only: an order keeps no more of a
+            // card than its brand and last four digits.
+            fields.optional_text("cardholder_name", limits::kPersonName);
+            form.billing_email = fields.text("billing_email", limits::kEmail);
+            form.company_name = fields.text("company_name", limits::kOrganisationName);
+            form.country = fields.text("country", limits::kCountry);
+            form.coupon_code = fields.optional_text("coupon_code", kCouponCode);
+            const auto auto_renewal = optional_flag(call.body, "auto_renewal", true);
+            auto items = order_lines(call.body);
+            if (!fields.valid() || !auto_renewal || !items || form.company_name.empty() ||
+                form.billing_email.find('@') == std::string::npos) {
+                return Reply::invalid_request();
+            }
+            form.auto_renewal = *auto_renewal;
+            form.items = std::move(*items);
+            return place_order(services, party, form);
+        });
+    });
+}
+
+void register_payment_method_routes(Router& router, Services& services) {
+    router.sealed_get(path("billing/payment-methods"), [&services](const Call& call) {
+        return as_party(services, call, [&](const std::string& party) {
+            if (!call.request.has_param("party_id")) return Reply::invalid_request();
+            return list_payment_methods(services, party,
+                                        call.request.get_param_value("party_id"));
+        });
+    });
+    router.sealed_post(path("billing/payment-methods"), [&services](const Call& call) {
+        return as_party(services, call, [&](const std::string& party) {
+            JsonFields fields(call.body);
+            NewCardForm form;
+            form.party_id = fields.text("party_id", limits::kRecordId);
+            form.tenant_id = fields.text("tenant_id", limits::kRecordId);
+            form.card.kind = fields.optional_text("kind", kPaymentMethodWord);
+            if (form.card.kind.empty()) form.card.kind = "card";
+            form.card.brand = fields.text("brand", kCardBrand);
+            form.card.last4 = fields.text("last4", kCardLast4);
+            form.card.cardholder_name = fields.text("cardholder_name", limits::kPersonName);
+            const auto month = whole_field(call.body, "expiry_month", 0, 99);
+            const auto year = whole_field(call.body, "expiry_year", 0, 9999);
+            const auto make_default = optional_flag(call.body, "make_default", false);
+            if (!fields.valid() || !month || !year || !make_default) {
+                return Reply::invalid_request();
+            }
+            form.card.expiry_month = static_cast<int>(*month);
+            form.card.expiry_year = static_cast<int>(*year);
+            form.make_default = *make_default;
+            return add_payment_method(services, party, std::move(form));
+        });
+    });
+    router.sealed_post(path("billing/payment-methods/([^/]+)/set-default"),
+                       [&services](const Call& call) {
+                           return as_party(services, call, [&](const std::string& party) {
+                               const auto id = path_id(call);
+                               if (!id) return Reply::error(404, "not_found");
+                               return set_default_payment_method(services, party, *id);
+                           });
+                       });
+    router.sealed_delete(path("billing/payment-methods/([^/]+)"), [&services](const Call& call) {
+        return as_party(services, call, [&](const std::string& party) {
+            const auto id = path_id(call);
+            if (!id) return Reply::error(404, "not_found");
+            return remove_payment_method(services, party, *id);
+        });
+    });
+}
+
+void register_ticket_routes(Router& router, Services& services) {
+    router.sealed_post(path("support/tickets"), [&services](const Call& call) {
+        return as_party(services, call, [&](const std::string& party) {
+            JsonFields fields(call.body);
+            TicketForm form;
+            form.party_id = fields.text("party_id", limits::kRecordId);
+            form.tenant_id = fields.text("tenant_id", limits::kRecordId);
+            form.email = fields.optional_text("email", limits::kEmail);
+            form.subject = fields.text("subject", kTicketSubject);
+            form.category = fields.optional_text("category", kTicketWord);
+            form.message = fields.text("message", kTicketMessage);
+            form.priority = fields.optional_text("priority", kTicketWord);
+            if (!fields.valid()) return Reply::invalid_request();
+            return create_ticket(services, party, std::move(form));
+        });
+    });
+    router.sealed_get(path("support/tickets"), [&services](const Call& call) {
+        return as_party(services, call, [&](const std::string& party) {
+            if (!call.request.has_param("party_id")) return Reply::invalid_request();
+            return party_tickets(services, party, call.request.get_param_value("party_id"));
+        });
+    });
+}
+
+void register_admin_routes(Router& router, Services& services) {
+    router.sealed_get(path("admin/clients"), [&services](const Call& call) {
+        return as_operator(services, call, [&] { return admin_clients(services); });
+    });
+    router.sealed_get(path("admin/tickets"), [&services](const Call& call) {
+        return as_operator(services, call, [&] { return admin_tickets(services); });
+    });
 }
 
 }  // namespace
 
 void register_routes(Router& router, Services& services) {
-    const auto path = [](std::string_view endpoint) {
-        return service_path(kBillingPrefix, endpoint);
-    };
-
-    router.sealed_post(path("admin/login"),
-                       [&services](const Call& call) { return admin_login(services, call.body); });
-    router.plain_get(path("me"), [&services](const Call& call) {
-        return party_profile(services, call.request);
-    });
+    register_profile_routes(router, services);
+    register_grant_routes(router, services);
+    register_checkout_routes(router, services);
+    register_payment_method_routes(router, services);
+    register_ticket_routes(router, services);
+    register_admin_routes(router, services);
 }
 
 }  // namespace meridel::platform::billing

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "app/services.hpp"
 #include "http/router.hpp"
+#include "services/services.hpp"
 
 namespace meridel::platform::billing {
 
-/// The billing service: the console's admin login and the signed-in party's profile.
+/// The billing service: grants, coupons and checkout, saved cards, support tickets, the
+/// signed-in party's profile, and the console's admin login and listings.
 void register_routes(Router& router, Services& services);
 
 }  // namespace meridel::platform::billing

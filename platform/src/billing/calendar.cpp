@@ -40,6 +40,17 @@ DateText utc_date(std::int64_t unix_seconds) {
     return format_date(std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(moment)});
 }
 
+std::string utc_timestamp(std::int64_t unix_seconds) {
+    const std::chrono::sys_seconds moment{std::chrono::seconds{unix_seconds}};
+    const auto day = std::chrono::floor<std::chrono::days>(moment);
+    const std::chrono::hh_mm_ss time{moment - day};
+    char text[16];
+    std::snprintf(text, sizeof text, "T%02d:%02d:%02dZ", static_cast<int>(time.hours().count()),
+                  static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return utc_date(unix_seconds) + text;
+}
+
 bool is_date(std::string_view text) { return parse_date(text).has_value(); }
 
 std::optional<DateText> add_months(std::string_view date, int months) {

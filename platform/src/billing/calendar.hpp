@@ -13,6 +13,9 @@ using DateText = std::string;
 /// The UTC date of a moment, as "YYYY-MM-DD".
 DateText utc_date(std::int64_t unix_seconds);
 
+/// The UTC moment as ISO 8601 text, "YYYY-MM-DDTHH:MM:SSZ".
+std::string utc_timestamp(std::int64_t unix_seconds);
+
 /// True for a real calendar date written "YYYY-MM-DD".
 bool is_date(std::string_view text);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/services.hpp"
 #include "http/router.hpp"
+#include "services/services.hpp"
 
 namespace meridel::platform::configuration {
 

@@ -17,6 +17,9 @@ std::string name_key(std::string_view text);
 /// One or more labels of letters, digits and "-" separated by single dots, at least two labels.
 bool is_domain(std::string_view text);
 
+/// Well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
+bool is_utf8(std::string_view text);
+
 /// A plain address check: something, "@", a domain.
 bool is_email(std::string_view text);
 

@@ -22,6 +22,12 @@ bool verify_password(const std::string& encoded_hash, const std::string& passwor
     return crypto_pwhash_str_verify(encoded_hash.c_str(), password.data(), password.size()) == 0;
 }
 
+bool verify_password_or_decoy(const std::string* encoded_hash, const std::string& password) {
+    const bool verified =
+        verify_password(encoded_hash ? *encoded_hash : decoy_password_hash(), password);
+    return encoded_hash != nullptr && verified;
+}
+
 const std::string& decoy_password_hash() {
     static const std::string decoy = [] {
         auto hashed = hash_password(random_token());

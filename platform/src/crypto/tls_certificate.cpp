@@ -70,6 +70,24 @@ Result<TlsCertificate> generate_tls_certificate() {
     return TlsCertificate{bio_text(cert_bio.get()), bio_text(key_bio.get())};
 }
 
+bool configure_tls_context(SSL_CTX& context, const std::string& certificate_pem,
+                           const std::string& private_key_pem) {
+    BioPtr cert_bio(BIO_new_mem_buf(certificate_pem.data(), static_cast<int>(certificate_pem.size())));
+    BioPtr key_bio(BIO_new_mem_buf(private_key_pem.data(), static_cast<int>(private_key_pem.size())));
+    X509Ptr cert(PEM_read_bio_X509(cert_bio.get(), nullptr, nullptr, nullptr));
+    EvpPkeyPtr key(PEM_read_bio_PrivateKey(key_bio.get(), nullptr, nullptr, nullptr));
+    SSL_CTX_set_options(&context, SSL_OP_NO_COMPRESSION |
+                                      SSL_OP_NO_SESSION_RESUMPTION_ON_RENEGOTIATION |
+                                      SSL_OP_NO_RENEGOTIATION | SSL_OP_CIPHER_SERVER_PREFERENCE);
+    return cert && key && SSL_CTX_set_min_proto_version(&context, TLS1_2_VERSION) == 1 &&
+           SSL_CTX_set_cipher_list(&context,
+                                   "ECDHE-ECDSA-AES128-GCM-SHA256:ECDHE-ECDSA-AES256-GCM-SHA384:"
+                                   "ECDHE-ECDSA-CHACHA20-POLY1305") == 1 &&
+           SSL_CTX_use_certificate(&context, cert.get()) == 1 &&
+           SSL_CTX_use_PrivateKey(&context, key.get()) == 1 &&
+           SSL_CTX_check_private_key(&context) == 1;
+}
+
 Result<std::string> spki_pin(const std::string& certificate_pem) {
     BioPtr bio(BIO_new_mem_buf(certificate_pem.data(), static_cast<int>(certificate_pem.size())));
     X509Ptr cert(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr));

@@ -48,6 +48,25 @@ void Statement::run() {
     }
 }
 
+int Statement::column_index(std::string_view name) const {
+    const int count = sqlite3_column_count(statement_.get());
+    for (int i = 0; i < count; ++i) {
+        const char* column = sqlite3_column_name(statement_.get(), i);
+        if (column && name == column) return i;
+    }
+    throw DatabaseError("no column " + std::string(name) + " in the statement");
+}
+
+std::string Statement::text(std::string_view column) const { return text(column_index(column)); }
+
+std::optional<std::string> Statement::optional_text(std::string_view column) const {
+    return optional_text(column_index(column));
+}
+
+std::int64_t Statement::integer(std::string_view column) const {
+    return integer(column_index(column));
+}
+
 std::string Statement::text(int column) const { return optional_text(column).value_or(""); }
 
 std::optional<std::string> Statement::optional_text(int column) const {

@@ -37,11 +37,20 @@ class Statement {
     /// Runs a statement that returns no rows.
     void run();
 
+    /// A column of the current row by its name in the SELECT list (stores read rows this way,
+    /// so a reordered SELECT cannot shift a value into the wrong field).
+    [[nodiscard]] std::string text(std::string_view column) const;
+    [[nodiscard]] std::optional<std::string> optional_text(std::string_view column) const;
+    [[nodiscard]] std::int64_t integer(std::string_view column) const;
+
+    /// By position: for single-value queries such as COUNT(*) and PRAGMA.
     [[nodiscard]] std::string text(int column) const;
     [[nodiscard]] std::optional<std::string> optional_text(int column) const;
     [[nodiscard]] std::int64_t integer(int column) const;
 
   private:
+    [[nodiscard]] int column_index(std::string_view name) const;
+
     struct Finalize {
         void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
     };

@@ -1,6 +1,12 @@
 #include "http/router.hpp"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <mutex>
+#include <typeinfo>
 
 #include "db/database.hpp"
 #include "http/json_fields.hpp"
@@ -9,6 +15,8 @@ namespace meridel::platform {
 namespace {
 
 constexpr std::string_view kJsonMediaType = "application/json";
+const nlohmann::json kNoBody;
+const httplib::Params kNoForm;
 
 std::string_view trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -17,42 +25,71 @@ std::string_view trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-void send_plain(httplib::Response& res, const Reply& reply) {
+void put_headers(httplib::Response& res, const Reply& reply) {
     res.status = reply.status;
     for (const auto& cookie : reply.cookies) res.set_header("Set-Cookie", cookie);
-    res.set_content(dump_json(reply.body), std::string(kJsonMediaType));
+    for (const auto& [name, value] : reply.headers) res.set_header(name, value);
 }
 
-void send_error(httplib::Response& res, int status, const std::string& word) {
-    send_plain(res, Reply::error(status, word));
+/// Writes a Reply as it is: pages and files go out unchanged through a content provider (the
+/// library would otherwise compress each file at its highest quality on every request).
+void send(httplib::Response& res, const Reply& reply) {
+    put_headers(res, reply);
+    if (!reply.content) {
+        res.set_content(dump_json(reply.body), std::string(kJsonMediaType));
+        return;
+    }
+    auto bytes = std::make_shared<std::string>(reply.content->bytes);
+    res.set_content_provider(bytes->size(), reply.content->media_type.c_str(),
+                             [bytes](size_t offset, size_t length, httplib::DataSink& sink) {
+                                 if (offset > bytes->size()) return false;
+                                 const auto size = std::min(length, bytes->size() - offset);
+                                 return sink.write(bytes->data() + offset, size);
+                             });
 }
 
 /// Seals a successful answer under the request's content key; errors stay plain JSON, which the
 /// portal reads as a failure status without opening anything.
 void send_sealed(httplib::Response& res, const Reply& reply, std::string_view kid,
                  ByteView content_key) {
-    if (reply.status >= 400) {
-        send_plain(res, reply);
+    if (reply.status >= 400 || reply.content) {
+        send(res, reply);
         return;
     }
     auto sealed = KeyRing::seal_answer(kid, content_key, dump_json(reply.body));
     if (!sealed) {
-        send_error(res, 500, "internal_error");
+        send(res, Reply::internal_error());
         return;
     }
-    res.status = reply.status;
-    for (const auto& cookie : reply.cookies) res.set_header("Set-Cookie", cookie);
+    put_headers(res, reply);
     res.set_content(sealed.value(), std::string(kSealedMediaType));
 }
 
-/// Runs a route; a failure no route can answer better (the database is gone) becomes a 500.
+std::string kind_of(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const DatabaseError& error) {
+        // SQLite's messages name tables and constraints, never bound values.
+        return std::string("database: ") + error.what();
+    } catch (const std::exception& error) {
+        // Other texts may quote what they were parsing (a body, a token): only the type is kept.
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> name(
+            abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, &status), std::free);
+        return status == 0 && name ? name.get() : typeid(error).name();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+/// Runs a route; whatever it throws becomes the one internal-error answer.
 Reply run_route(const Route& route, const Call& call) {
     try {
         return route(call);
-    } catch (const std::exception& error) {
-        std::cerr << "meridel-platform: " << call.request.method << ' ' << call.request.path
-                  << " failed: " << error.what() << '\n';
-        return Reply::error(500, "internal_error");
+    } catch (...) {
+        httplib::Response ignored;
+        answer_internal_error(call.request, ignored, std::current_exception());
+        return Reply::internal_error();
     }
 }
 
@@ -61,7 +98,25 @@ bool is_sealed_media_type(const httplib::Request& req) {
     return type.rfind("application/meridel-sealed", 0) == 0;
 }
 
+bool is_form_media_type(const httplib::Request& req) {
+    const auto type = req.get_header_value("Content-Type");
+    return type.rfind("application/x-www-form-urlencoded", 0) == 0;
+}
+
 }  // namespace
+
+void answer_internal_error(const httplib::Request& req, httplib::Response& res,
+                           std::exception_ptr failure) {
+    {
+        static std::mutex console;
+        std::lock_guard lock(console);
+        std::cerr << "meridel-platform: " << req.method << ' ' << req.path
+                  << " failed: " << kind_of(failure) << '\n';
+    }
+    res.headers.clear();
+    res.body.clear();
+    send(res, Reply::internal_error());
+}
 
 std::string service_path(std::string_view prefix, std::string_view path) {
     return std::string(prefix) + std::string(path);
@@ -70,26 +125,40 @@ std::string service_path(std::string_view prefix, std::string_view path) {
 void Router::plain_get(const std::string& pattern, Route route) {
     server_.Get(pattern,
                 [route = std::move(route)](const httplib::Request& req, httplib::Response& res) {
-                    static const nlohmann::json kNoBody;
-                    send_plain(res, run_route(route, Call{req, kNoBody}));
+                    send(res, run_route(route, Call{req, kNoBody, kNoForm}));
                 });
+}
+
+void Router::form_post(const std::string& pattern, Route route) {
+    server_.Post(pattern, [route = std::move(route)](const httplib::Request& req,
+                                                     httplib::Response& res) {
+        httplib::Params form;
+        if (!req.body.empty()) {
+            if (!is_form_media_type(req)) {
+                send(res, Reply::error(415, "unsupported_media_type"));
+                return;
+            }
+            httplib::detail::parse_query_text(req.body, form);
+        }
+        send(res, run_route(route, Call{req, kNoBody, form}));
+    });
 }
 
 httplib::Server::Handler Router::sealed_body_handler(Route route) const {
     return [&keys = keys_, route = std::move(route)](const httplib::Request& req,
                                                      httplib::Response& res) {
         if (!is_sealed_media_type(req)) {
-            send_error(res, 415, "unsupported_media_type");
+            send(res, Reply::error(415, "unsupported_media_type"));
             return;
         }
         auto opened = keys.open_request(trim(req.body));
         if (!opened) {
-            send_error(res, 400, opened.failure().word);
+            send(res, Reply::error(400, opened.failure().word));
             return;
         }
         if (req.has_header("X-Meridel-Kid") &&
             req.get_header_value("X-Meridel-Kid") != opened->kid) {
-            send_error(res, 400, "bad_envelope");
+            send(res, Reply::error(400, "bad_envelope"));
             return;
         }
         const auto body = parse_json(to_text(opened->body));
@@ -97,7 +166,8 @@ httplib::Server::Handler Router::sealed_body_handler(Route route) const {
             send_sealed(res, Reply::invalid_request(), opened->kid, opened->content_key);
             return;
         }
-        send_sealed(res, run_route(route, Call{req, *body}), opened->kid, opened->content_key);
+        send_sealed(res, run_route(route, Call{req, *body, kNoForm}), opened->kid,
+                    opened->content_key);
     };
 }
 
@@ -115,16 +185,15 @@ void Router::sealed_get(const std::string& pattern, Route route) {
         const auto kid = req.get_header_value("X-Meridel-Kid");
         const auto wrapped = req.get_header_value("X-Meridel-EncKey");
         if (kid.empty() || wrapped.empty()) {
-            send_error(res, 400, "bad_envelope");
+            send(res, Reply::error(400, "bad_envelope"));
             return;
         }
         auto content_key = keys.unwrap_content_key(kid, wrapped);
         if (!content_key) {
-            send_error(res, 400, content_key.failure().word);
+            send(res, Reply::error(400, content_key.failure().word));
             return;
         }
-        static const nlohmann::json kNoBody;
-        send_sealed(res, run_route(route, Call{req, kNoBody}), kid, *content_key);
+        send_sealed(res, run_route(route, Call{req, kNoBody, kNoForm}), kid, *content_key);
     });
 }
 

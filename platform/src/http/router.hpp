@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <exception>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -17,32 +18,34 @@ inline constexpr std::string_view kBillingPrefix = "/api/zizovirured/api/v1/";
 inline constexpr std::string_view kConfigurationPrefix = "/api/dodivezore/api/v1/";
 inline constexpr std::string_view kSealedMediaType = "application/meridel-sealed; v=1";
 
-/// One request as a route sees it: the raw request and, on sealed posts, the opened JSON body.
+/// One request as a route sees it: the raw request, the opened JSON object of a sealed body, and
+/// the fields of a form-encoded body (never the URL's query).
 struct Call {
     const httplib::Request& request;
     const nlohmann::json& body;
+    const httplib::Params& form;
 };
 
 using Route = std::function<Reply(const Call&)>;
 
-/// Registers routes on the HTTP server; the routes keep using the key ring, never the router, so a
-/// router may be dropped once everything is registered. A service module adds its routes through
-/// one function that receives the router; anything beyond these three kinds goes to `server()`
-/// directly.
+/// The one way in: every endpoint of every module, the provider's pages and the portal's files
+/// included, is registered here and answers a Reply. A route that throws answers
+/// `internal_error`; the failure is logged without the request's body, query or headers.
 class Router {
   public:
     Router(httplib::Server& server, const KeyRing& keys) : server_(server), keys_(keys) {}
 
-    /// A GET answered in plain JSON. `pattern` is a full-match regular expression of the path.
+    /// A GET answered as the route's Reply (JSON, page, redirect or file). `pattern` is a
+    /// full-match regular expression of the path.
     void plain_get(const std::string& pattern, Route route);
+    /// A POST whose body, if any, is form-encoded (`Call::form`); answered as the Reply.
+    void form_post(const std::string& pattern, Route route);
     /// A POST (or DELETE) whose body is a request envelope holding a JSON object; answered sealed
     /// under the request's content key.
     void sealed_post(const std::string& pattern, Route route);
     void sealed_delete(const std::string& pattern, Route route);
     /// A GET answered sealed under the content key of its "X-Meridel-EncKey" header.
     void sealed_get(const std::string& pattern, Route route);
-
-    [[nodiscard]] httplib::Server& server() { return server_; }
 
   private:
     httplib::Server::Handler sealed_body_handler(Route route) const;
@@ -53,5 +56,10 @@ class Router {
 
 /// A route's pattern from a service prefix and a path below it ("auth/login").
 std::string service_path(std::string_view prefix, std::string_view path);
+
+/// The server-wide answer to an exception nothing else caught: logged (method, path and the kind
+/// of failure only), answered 500 {"error":"internal_error"} with no trace of its text.
+void answer_internal_error(const httplib::Request& req, httplib::Response& res,
+                           std::exception_ptr failure);
 
 }  // namespace meridel::platform

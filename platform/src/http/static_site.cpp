@@ -1,55 +1,194 @@
 #include "http/static_site.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <fstream>
-#include <memory>
+#include <map>
 #include <sstream>
 
+#include "core/text.hpp"
+
 namespace meridel::platform {
+namespace fs = std::filesystem;
 namespace {
 
+/// Paths the portal never routes: a service's or the provider's own, where a missing endpoint
+/// must not look like a page.
 bool is_service_path(const std::string& path) {
-    return path.rfind("/api/", 0) == 0 || path.rfind("/__local/", 0) == 0;
+    for (const std::string_view prefix : {"/api/", "/__local/", "/daravev/", "/.well-known/"}) {
+        if (path.rfind(prefix, 0) == 0) return true;
+    }
+    return path == "/daravev";
+}
+
+/// A path that names a file rather than a page of the portal: a missing one is a missing file.
+bool names_a_file(const std::string& path) {
+    if (path.rfind("/assets/", 0) == 0) return true;
+    const auto last_segment = path.substr(path.rfind('/') + 1);
+    const auto dot = last_segment.rfind('.');
+    return dot != std::string::npos && dot > 0 && dot + 1 < last_segment.size();
+}
+
+const std::map<std::string, std::string, std::less<>>& media_types() {
+    static const std::map<std::string, std::string, std::less<>> types = {
+        {"html", "text/html; charset=utf-8"},
+        {"js", "text/javascript; charset=utf-8"},
+        {"mjs", "text/javascript; charset=utf-8"},
+        {"css", "text/css; charset=utf-8"},
+        {"json", "application/json"},
+        {"map", "application/json"},
+        {"webmanifest", "application/manifest+json"},
+        {"svg", "image/svg+xml"},
+        {"png", "image/png"},
+        {"jpg", "image/jpeg"},
+        {"jpeg", "image/jpeg"},
+        {"gif", "image/gif"},
+        {"webp", "image/webp"},
+        {"ico", "image/x-icon"},
+        {"woff", "font/woff"},
+        {"woff2", "font/woff2"},
+        {"ttf", "font/ttf"},
+        {"txt", "text/plain; charset=utf-8"},
+        {"wasm", "application/wasm"},
+    };
+    return types;
+}
+
+std::string media_type_of(const fs::path& file) {
+    const auto extension = lower_case(file.extension().string().substr(std::min<std::size_t>(
+        1, file.extension().string().size())));
+    const auto found = media_types().find(extension);
+    return found == media_types().end() ? "application/octet-stream" : found->second;
+}
+
+/// The file under `root` that `path` names, or nothing for a path that leaves the root, hides
+/// in a dot segment or names no regular file.
+std::optional<fs::path> file_under(const fs::path& root, const std::string& path) {
+    if (path.empty() || path.front() != '/' || path.find('\0') != std::string::npos ||
+        path.find('\\') != std::string::npos) {
+        return std::nullopt;
+    }
+    fs::path file = root;
+    std::size_t start = 1;
+    while (start <= path.size()) {
+        auto end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        const auto segment = path.substr(start, end - start);
+        if (!segment.empty()) {
+            if (segment.front() == '.') return std::nullopt;
+            file /= segment;
+        }
+        start = end + 1;
+    }
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) return std::nullopt;
+    return file;
+}
+
+std::optional<std::string> read_whole(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::optional<std::uint64_t> number(std::string_view text) {
+    std::uint64_t value = 0;
+    if (text.empty() || text.size() > 19) return std::nullopt;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+Reply file_reply(const std::string& request_path, const fs::path& file, std::string bytes,
+                 const std::string& range_header) {
+    Reply reply = Reply::ok({});
+    const std::string type = media_type_of(file);
+    // Hashed asset names change with their content; everything else is checked on each load.
+    reply.with_header("Cache-Control", request_path.rfind("/assets/", 0) == 0
+                                           ? "public, max-age=31536000, immutable"
+                                           : "no-cache");
+    reply.with_header("Accept-Ranges", "bytes");
+    if (!range_header.empty()) {
+        const auto ranges = satisfiable_ranges(range_header, bytes.size());
+        if (!ranges) {
+            Reply refused = Reply::error(416, "range_not_satisfiable");
+            refused.with_header("Content-Range", "bytes */" + std::to_string(bytes.size()));
+            return refused;
+        }
+        // Several ranges are answered with the whole file, which a client must accept; one range
+        // is cut from the bytes read, never from beyond them.
+        if (ranges->size() == 1) {
+            const auto [first, last] = ranges->front();
+            reply.status = 206;
+            reply.with_header("Content-Range", "bytes " + std::to_string(first) + "-" +
+                                                   std::to_string(last) + "/" +
+                                                   std::to_string(bytes.size()));
+            bytes = bytes.substr(first, last - first + 1);
+        }
+    }
+    reply.content = Content{std::move(bytes), type};
+    return reply;
 }
 
 }  // namespace
 
-Result<Done> serve_portal(httplib::Server& server, const std::filesystem::path& web_root) {
+std::optional<std::vector<ByteRange>> satisfiable_ranges(std::string_view header,
+                                                         std::uint64_t size) {
+    constexpr std::string_view kUnit = "bytes=";
+    if (header.substr(0, kUnit.size()) != kUnit) return std::nullopt;
+    std::vector<ByteRange> ranges;
+    std::size_t start = kUnit.size();
+    std::size_t specs = 0;
+    while (start <= header.size()) {
+        auto end = header.find(',', start);
+        if (end == std::string_view::npos) end = header.size();
+        const std::string spec = trimmed(header.substr(start, end - start));
+        start = end + 1;
+        if (++specs > 16) return std::nullopt;
+        const auto dash = spec.find('-');
+        if (dash == std::string::npos) return std::nullopt;
+        const std::string_view from = std::string_view(spec).substr(0, dash);
+        const std::string_view to = std::string_view(spec).substr(dash + 1);
+        if (from.empty()) {
+            // The last `to` bytes.
+            const auto count = number(to);
+            if (!count) return std::nullopt;
+            if (*count > 0 && size > 0) ranges.push_back({size - std::min(*count, size), size - 1});
+            continue;
+        }
+        const auto first = number(from);
+        const auto last = to.empty() ? std::optional<std::uint64_t>(UINT64_MAX) : number(to);
+        if (!first || !last || *last < *first) return std::nullopt;
+        if (*first < size) ranges.push_back({*first, std::min(*last, size - 1)});
+    }
+    if (ranges.empty()) return std::nullopt;
+    return ranges;
+}
+
+Result<Done> serve_portal(Router& router, const fs::path& web_root) {
     const auto index = web_root / "index.html";
-    if (!std::filesystem::is_regular_file(index)) {
+    if (!fs::is_regular_file(index)) {
         return fail("no_portal",
                     "no index.html in " + web_root.string() + " (build the portal first)");
     }
-    if (!server.set_mount_point("/", web_root.string())) {
-        return fail("no_portal", "cannot serve " + web_root.string());
-    }
-    server.set_file_request_handler([](const httplib::Request& req, httplib::Response& res) {
-        // Hashed asset names change with their content; everything else is checked on each load.
-        res.set_header("Cache-Control", req.path.rfind("/assets/", 0) == 0
-                                            ? "public, max-age=31536000, immutable"
-                                            : "no-cache");
-        // The library would brotli-compress every file body at the highest quality on every
-        // request (over a second for the entry script); files served from a content provider are
-        // sent as they are, which on loopback is what is fast.
-        auto body = std::make_shared<std::string>(std::move(res.body));
-        const auto content_type = res.get_header_value("Content-Type");
-        res.body.clear();
-        res.headers.erase("Content-Type");
-        res.set_content_provider(body->size(), content_type.c_str(),
-                                 [body](size_t offset, size_t length, httplib::DataSink& sink) {
-                                     return sink.write(body->data() + offset, length);
-                                 });
-    });
-    server.Get(".*", [index](const httplib::Request& req, httplib::Response& res) {
-        if (is_service_path(req.path)) {
-            res.status = 404;
-            return;
+    router.plain_get(".*", [web_root, index](const Call& call) {
+        const auto& path = call.request.path;
+        if (is_service_path(path)) return Reply::error(404, "not_found");
+        if (const auto file = file_under(web_root, path)) {
+            auto bytes = read_whole(*file);
+            if (!bytes) return Reply::error(404, "not_found");
+            return file_reply(path, *file, std::move(*bytes),
+                              call.request.get_header_value("Range"));
         }
+        if (names_a_file(path)) return Reply::error(404, "not_found");
         // Read on each request so a rebuilt portal shows without a restart.
-        std::ifstream file(index, std::ios::binary);
-        std::ostringstream text;
-        text << file.rdbuf();
-        res.set_header("Cache-Control", "no-cache");
-        res.set_content(text.str(), "text/html; charset=utf-8");
+        auto page = read_whole(index);
+        if (!page) return Reply::error(404, "not_found");
+        Reply reply = Reply::page(200, std::move(*page));
+        reply.with_header("Cache-Control", "no-cache");
+        return reply;
     });
     return Done{};
 }

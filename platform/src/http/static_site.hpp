@@ -1,16 +1,33 @@
 #pragma once
 
-#include <httplib.h>
-
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "core/result.hpp"
+#include "http/router.hpp"
 
 namespace meridel::platform {
 
-/// Serves the portal build at `web_root`: its files as they are, and `index.html` for every other
-/// GET outside "/api/" and "/__local/" (the single-page fallback). Fails when the folder has no
-/// index.html.
-Result<Done> serve_portal(httplib::Server& server, const std::filesystem::path& web_root);
+/// Serves the portal build at `web_root` through the router: its files as they are (byte ranges
+/// within the file only), 404 for a missing file (anything under "/assets/" or with a file
+/// extension), and `index.html` for every other GET outside "/api/" and "/__local/" (the
+/// single-page fallback). Register it last: its pattern matches every path. Fails when the folder
+/// has no index.html.
+Result<Done> serve_portal(Router& router, const std::filesystem::path& web_root);
+
+/// One byte range, both ends included.
+struct ByteRange {
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+};
+
+/// The ranges of a Range header value that lie within a file of `size` bytes, each cut to the
+/// file's end. Nothing when the header is malformed or no range is satisfiable; an empty list
+/// when the header asks for no range at all.
+std::optional<std::vector<ByteRange>> satisfiable_ranges(std::string_view header,
+                                                         std::uint64_t size);
 
 }  // namespace meridel::platform

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "http/router.hpp"
+
 namespace meridel::platform {
 namespace {
 
@@ -30,11 +32,25 @@ std::string error_word(int status) {
             return "method_not_allowed";
         case 413:
             return "payload_too_large";
+        case 414:
+            return "uri_too_long";
         case 415:
             return "unsupported_media_type";
+        case 416:
+            return "range_not_satisfiable";
+        case 431:
+            return "headers_too_large";
         default:
             return status >= 500 ? "internal_error" : "request_failed";
     }
+}
+
+/// The library would cut byte ranges out of any answer (error answers included) without checking
+/// them against its length, reading past the end of the bytes. Ranges are honoured only where a
+/// route reads the Range header itself and checks it: the portal's files.
+void ignore_ranges(const httplib::Request& req) {
+    // The request object the library hands out as const is its own mutable one.
+    const_cast<httplib::Request&>(req).ranges.clear();
 }
 
 }  // namespace
@@ -47,7 +63,10 @@ bool is_loopback(const httplib::Request& req) {
 void install_web_policy(httplib::Server& server) {
     server.set_payload_max_length(kMaxBodyBytes);
 
+    server.set_exception_handler(answer_internal_error);
+
     server.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        ignore_ranges(req);
         if (req.method != "OPTIONS") return httplib::Server::HandlerResponse::Unhandled;
         res.status = 204;
         if (from_app_origin(req)) {
@@ -82,8 +101,12 @@ void install_web_policy(httplib::Server& server) {
     });
 
     server.set_error_handler(
-        httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
-            if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+        httplib::Server::HandlerWithResponse([](const httplib::Request& req, httplib::Response& res) {
+            ignore_ranges(req);
+            // An answer a route wrote (a page, a JSON error) stays as it is.
+            if (!res.body.empty() || res.has_header("Content-Type")) {
+                return httplib::Server::HandlerResponse::Unhandled;
+            }
             res.set_content("{\"error\":\"" + error_word(res.status) + "\"}", "application/json");
             return httplib::Server::HandlerResponse::Handled;
         }));

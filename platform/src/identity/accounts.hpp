@@ -7,38 +7,13 @@
 #include "core/clock.hpp"
 #include "core/result.hpp"
 #include "db/database.hpp"
+#include "identity/identity_store.hpp"
+#include "services/throttle.hpp"
 
-namespace meridel::platform {
-
-/// A party with its organisation, as the identity service answers it.
-struct PartyRecord {
-    std::string id;
-    std::string tenant_id;
-    std::string email;
-    std::string display_name;
-    std::string handle;
-    bool is_admin = false;
-    std::string org_name;
-    std::string org_domain;
-    std::string country;
-};
+namespace meridel::platform::identity {
 
 /// The answer fields of a party (snake_case).
 nlohmann::json party_answer(const PartyRecord& party);
-
-struct PartyCredentials {
-    PartyRecord party;
-    std::string password_hash;
-};
-
-std::optional<PartyCredentials> find_party_by_email(const Connection& connection,
-                                                    const std::string& email);
-std::optional<PartyRecord> find_party(const Connection& connection, const std::string& party_id);
-
-/// The registered domain of the organisation with this name (compared by `name_key`), if any.
-std::optional<std::string> organisation_domain_of_name(const Connection& connection,
-                                                       const std::string& name);
-bool organisation_domain_taken(const Connection& connection, const std::string& domain);
 
 struct NewOrganisation {
     std::string name;
@@ -54,9 +29,25 @@ struct NewOrganisation {
 Result<PartyRecord> create_organisation(const Connection& connection, const NewOrganisation& org,
                                         const Clock& clock);
 
+/// The registered domain of the organisation with this name (compared by `name_key`), if any.
+std::optional<std::string> organisation_domain_of_name(const Connection& connection,
+                                                       const std::string& name);
+bool organisation_domain_taken(const Connection& connection, const std::string& domain);
+
 /// The party whose address and password these are. An unknown address costs as much as a wrong
-/// password, so timing tells nothing; the slow check runs outside the connection's lock.
+/// password, so timing tells nothing; the slow check runs outside the connection's lock. Values
+/// longer than the shared limits are refused after the same decoy check.
 std::optional<PartyRecord> check_party_password(Database& db, const std::string& email,
                                                 const std::string& password);
 
-}  // namespace meridel::platform
+/// `check_party_password` behind the guess throttle: while the account or the address `from`
+/// must wait, the guess is refused unchecked (answered like a wrong one).
+std::optional<PartyRecord> sign_in_party(Database& db, const GuessThrottle& guesses,
+                                         const std::string& email, const std::string& password,
+                                         const std::string& from);
+
+/// The party with this id, if it still exists (alone, or inside the caller's unit of work).
+std::optional<PartyRecord> party_by_id(Database& db, const std::string& party_id);
+std::optional<PartyRecord> party_by_id(const Connection& connection, const std::string& party_id);
+
+}  // namespace meridel::platform::identity

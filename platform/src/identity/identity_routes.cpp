@@ -1,41 +1,13 @@
 #include "identity/identity_routes.hpp"
 
-#include "core/text.hpp"
-#include "identity/accounts.hpp"
+#include "http/json_fields.hpp"
 #include "identity/login.hpp"
+#include "identity/second_factor.hpp"
 #include "identity/signup.hpp"
+#include "identity/team.hpp"
+#include "services/limits.hpp"
 
 namespace meridel::platform::identity {
-namespace {
-
-Reply name_availability(const Services& services, const httplib::Request& req) {
-    if (!req.has_param("n")) return Reply::invalid_request();
-    const std::string name = req.get_param_value("n");
-    if (name_key(name).size() < 2 || name.size() > 200) {
-        return Reply::ok({{"available", false},
-                          {"reason", "invalid"},
-                          {"message", "Name must be at least two characters."}});
-    }
-    const auto domain =
-        services.db.with([&](const Connection& c) { return organisation_domain_of_name(c, name); });
-    if (!domain) return Reply::ok({{"available", true}});
-    return Reply::ok({{"available", false},
-                      {"reason", "taken"},
-                      {"registered_domain", *domain},
-                      {"message", "This organisation is already registered."}});
-}
-
-Reply domain_availability(const Services& services, const httplib::Request& req) {
-    if (!req.has_param("d")) return Reply::invalid_request();
-    const std::string domain = lower_case(trimmed(req.get_param_value("d")));
-    if (!is_domain(domain)) return Reply::ok({{"available", false}, {"reason", "invalid"}});
-    const bool taken =
-        services.db.with([&](const Connection& c) { return organisation_domain_taken(c, domain); });
-    if (taken) return Reply::ok({{"available", false}, {"reason", "taken"}});
-    return Reply::ok({{"available", true}});
-}
-
-}  // namespace
 
 void register_routes(Router& router, Services& services) {
     const auto path = [](std::string_view endpoint) {
@@ -46,19 +18,83 @@ void register_routes(Router& router, Services& services) {
         return Reply::ok(services.keys.published().public_jwk(services.keys.published_kid()));
     });
     router.sealed_post(path("auth/login"), [&services](const Call& call) {
-        return login_with_password(services, call.body);
+        JsonFields fields(call.body);
+        const std::string email = fields.text("email", limits::kEmail);
+        const std::string password = fields.text("password", limits::kPassword);
+        if (!fields.valid()) return Reply::invalid_request();
+        return login_with_password(services, email, password, call.request.remote_addr);
     });
     router.sealed_post(path("signup/request-otp"), [&services](const Call& call) {
-        return request_signup_code(services, call.body);
+        JsonFields fields(call.body);
+        SignupApplication application;
+        application.organisation_name = fields.text("organisation_name", limits::kOrganisationName);
+        application.organisation_domain = fields.text("organisation_domain", limits::kDomain);
+        application.admin_email = fields.text("admin_email", limits::kAdminEmail);
+        application.admin_name = fields.text("admin_name", limits::kPersonName);
+        application.password = fields.text("password", limits::kNewPassword);
+        application.country = fields.text("country_code", limits::kCountry);
+        application.alt_email = fields.optional_text("alt_email", limits::kAdminEmail);
+        application.mailbox_live = fields.boolean("mailbox_live");
+        if (!fields.valid()) return Reply::invalid_request();
+        return request_signup_code(services, application);
     });
     router.sealed_post(path("signup/verify-otp"), [&services](const Call& call) {
-        return verify_signup_code(services, call.body);
+        JsonFields fields(call.body);
+        const std::string otp_id = fields.text("otp_id", limits::kRecordId);
+        const std::string code = fields.text("code", limits::kCode);
+        if (!fields.valid()) return Reply::invalid_request();
+        return verify_signup_code(services, otp_id, code);
     });
     router.plain_get(path("orgs/name-availability"), [&services](const Call& call) {
-        return name_availability(services, call.request);
+        if (!call.request.has_param("n")) return Reply::invalid_request();
+        return name_availability(services, call.request.get_param_value("n"));
     });
     router.plain_get(path("orgs/domain-availability"), [&services](const Call& call) {
-        return domain_availability(services, call.request);
+        if (!call.request.has_param("d")) return Reply::invalid_request();
+        return domain_availability(services, call.request.get_param_value("d"));
+    });
+
+    router.sealed_post(path("me/mfa/setup"), [&services](const Call& call) {
+        const auto session_party = services.sessions.party_of(call.request);
+        if (!session_party) return Reply::error(401, "unauthorised");
+        JsonFields fields(call.body);
+        const std::string party_id = fields.text("party_id", limits::kRecordId);
+        if (!fields.valid()) return Reply::invalid_request();
+        return mfa_setup(services, *session_party, party_id);
+    });
+    // The page sends the secret it showed back as well; only the stored pending one is trusted.
+    router.sealed_post(path("me/mfa/verify"), [&services](const Call& call) {
+        const auto session_party = services.sessions.party_of(call.request);
+        if (!session_party) return Reply::error(401, "unauthorised");
+        JsonFields fields(call.body);
+        const std::string party_id = fields.text("party_id", limits::kRecordId);
+        const std::string code = fields.text("code", limits::kCode);
+        if (!fields.valid()) return Reply::invalid_request();
+        return mfa_verify(services, *session_party, party_id, code);
+    });
+    router.sealed_post(path("me/mfa/disable"), [&services](const Call& call) {
+        const auto session_party = services.sessions.party_of(call.request);
+        if (!session_party) return Reply::error(401, "unauthorised");
+        JsonFields fields(call.body);
+        const std::string party_id = fields.text("party_id", limits::kRecordId);
+        if (!fields.valid()) return Reply::invalid_request();
+        return mfa_disable(services, *session_party, party_id);
+    });
+    router.sealed_post(path("team/provision"), [&services](const Call& call) {
+        const auto session_party = services.sessions.party_of(call.request);
+        if (!session_party) return Reply::error(401, "unauthorised");
+        JsonFields fields(call.body);
+        TeamMember member;
+        member.admin_party_id = fields.text("admin_party_id", limits::kRecordId);
+        member.product_id = fields.text("product_id", limits::kRecordId);
+        member.subscription_code = fields.text("subscription_code", limits::kRecordId);
+        member.first_name = fields.text("first_name", limits::kPersonName);
+        member.last_name = fields.text("last_name", limits::kPersonName);
+        member.email = fields.text("email", limits::kEmail);
+        member.password = fields.text("password", limits::kNewPassword);
+        member.role = fields.text("role", limits::kRecordId);
+        if (!fields.valid()) return Reply::invalid_request();
+        return provision_team_member(services, *session_party, member);
     });
 }
 

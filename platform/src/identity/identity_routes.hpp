@@ -1,11 +1,12 @@
 #pragma once
 
-#include "app/services.hpp"
 #include "http/router.hpp"
+#include "services/services.hpp"
 
 namespace meridel::platform::identity {
 
-/// The identity service: encryption key, sign-in, sign-up and the organisation checks.
+/// The identity service: encryption key, sign-in, sign-up, the organisation checks, the second
+/// sign-in factor and team provisioning.
 void register_routes(Router& router, Services& services);
 
 }  // namespace meridel::platform::identity

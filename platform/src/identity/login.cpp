@@ -1,18 +1,16 @@
 #include "identity/login.hpp"
 
-#include "http/json_fields.hpp"
 #include "identity/accounts.hpp"
+#include "identity/second_factor.hpp"
 
-namespace meridel::platform {
+namespace meridel::platform::identity {
 
-Reply login_with_password(const Services& services, const nlohmann::json& body) {
-    JsonFields fields(body);
-    const std::string email = fields.text("email", 320);
-    const std::string password = fields.text("password", 1024);
-    if (!fields.valid()) return Reply::invalid_request();
-
-    const auto party = check_party_password(services.db, email, password);
+Reply login_with_password(const Services& services, const std::string& email,
+                          const std::string& password, const std::string& from) {
+    const auto party = sign_in_party(services.db, services.guesses, email, password, from);
     if (!party) return Reply::refusal("invalid_credentials");
+    // This form has no step for a second factor: an enrolled party signs in with single sign-on.
+    if (second_factor_enabled(services.db, party->id)) return Reply::refusal("mfa_required");
 
     Reply reply = Reply::ok(party_answer(*party));
     reply.cookies.push_back(services.db.with(
@@ -20,4 +18,4 @@ Reply login_with_password(const Services& services, const nlohmann::json& body) 
     return reply;
 }
 
-}  // namespace meridel::platform
+}  // namespace meridel::platform::identity

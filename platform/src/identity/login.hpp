@@ -1,13 +1,15 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <string>
 
-#include "app/services.hpp"
 #include "http/reply.hpp"
+#include "services/services.hpp"
 
-namespace meridel::platform {
+namespace meridel::platform::identity {
 
-/// Password sign-in of a party: its identity and a session cookie, or "invalid_credentials".
-Reply login_with_password(const Services& services, const nlohmann::json& body);
+/// Password sign-in of a party: its identity and a session cookie, or "invalid_credentials", or
+/// "mfa_required" (never a session) for a party whose second factor is on.
+Reply login_with_password(const Services& services, const std::string& email,
+                          const std::string& password, const std::string& from);
 
-}  // namespace meridel::platform
+}  // namespace meridel::platform::identity

@@ -5,14 +5,16 @@
 
 #include "core/text.hpp"
 
-namespace meridel::platform {
+namespace meridel::platform::identity {
 namespace {
 
-bool is_special(char c) { return kAllowedSpecials.find(c) != std::string_view::npos; }
+bool is_special(std::string_view specials, char c) {
+    return specials.find(c) != std::string_view::npos;
+}
 
-bool is_allowed(char c) {
+bool is_allowed(std::string_view specials, char c) {
     const auto u = static_cast<unsigned char>(c);
-    return (u < 0x80 && std::isalnum(u) != 0) || is_special(c);
+    return (u < 0x80 && std::isalnum(u) != 0) || is_special(specials, c);
 }
 
 /// A part of the identity counts only from three characters on.
@@ -24,7 +26,8 @@ bool contains_part(const std::string& password, const std::string& part) {
 
 std::vector<std::string> failed_password_rules(std::string_view password,
                                                std::string_view admin_email,
-                                               std::string_view domain) {
+                                               std::string_view domain,
+                                               std::string_view specials) {
     std::vector<std::string> failed;
     if (password.size() < 8 || password.size() > 30) failed.emplace_back("len");
     const auto ascii_test = [&](int (*test)(int)) {
@@ -36,8 +39,10 @@ std::vector<std::string> failed_password_rules(std::string_view password,
     if (!ascii_test(std::isupper)) failed.emplace_back("upper");
     if (!ascii_test(std::islower)) failed.emplace_back("lower");
     if (!ascii_test(std::isdigit)) failed.emplace_back("digit");
-    if (std::none_of(password.begin(), password.end(), is_special)) failed.emplace_back("special");
-    if (password.empty() || !std::all_of(password.begin(), password.end(), is_allowed)) {
+    const auto special = [specials](char c) { return is_special(specials, c); };
+    const auto allowed = [specials](char c) { return is_allowed(specials, c); };
+    if (std::none_of(password.begin(), password.end(), special)) failed.emplace_back("special");
+    if (password.empty() || !std::all_of(password.begin(), password.end(), allowed)) {
         failed.emplace_back("charset");
     }
     const std::string lowered = lower_case(password);
@@ -50,4 +55,4 @@ std::vector<std::string> failed_password_rules(std::string_view password,
     return failed;
 }
 
-}  // namespace meridel::platform
+}  // namespace meridel::platform::identity

@@ -2,7 +2,7 @@
 
 #include "core/text.hpp"
 
-namespace meridel::platform {
+namespace meridel::platform::identity {
 
 std::optional<std::string> cookie_value(std::string_view header, std::string_view name) {
     std::size_t start = 0;
@@ -31,4 +31,4 @@ std::optional<std::string> SessionAuthority::party_of(const httplib::Request& re
     return token ? tokens_.owner_of(*token) : std::nullopt;
 }
 
-}  // namespace meridel::platform
+}  // namespace meridel::platform::identity

@@ -11,7 +11,7 @@
 #include "db/database.hpp"
 #include "tokens/idle_tokens.hpp"
 
-namespace meridel::platform {
+namespace meridel::platform::identity {
 
 inline constexpr std::string_view kSessionCookie = "meridel_session";
 /// A party session ends after this long without a request.
@@ -38,4 +38,4 @@ class SessionAuthority {
 /// The value of cookie `name` in a Cookie header, if present.
 std::optional<std::string> cookie_value(std::string_view header, std::string_view name);
 
-}  // namespace meridel::platform
+}  // namespace meridel::platform::identity

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <ranges>
 
+#include "core/text.hpp"
 #include "oidc/pkce.hpp"
 
 namespace meridel::platform::oidc {
@@ -83,6 +84,11 @@ std::variant<AuthorizationRequest, AuthorizationRefusal> check_authorization_req
     };
     if (request.state.size() > kMaxEcho || request.nonce.size() > kMaxEcho) {
         return refuse("invalid_request", "state or nonce too long");
+    }
+    // Both travel back in JSON (the nonce inside the ID token): refused here, not when the code
+    // is exchanged.
+    if (!is_utf8(request.state) || !is_utf8(request.nonce)) {
+        return refuse("invalid_request", "state and nonce must be UTF-8 text");
     }
     if (param(params, "response_type") != "code") {
         return refuse("unsupported_response_type", "only the authorization code flow is offered");

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
-#include "core/clock.hpp"
 #include "db/database.hpp"
 
 namespace meridel::platform::oidc {
+
+/// How long a code and a refresh token live.
+inline constexpr std::int64_t kCodeLifetime = 60;
+inline constexpr std::int64_t kRefreshLifetime = 30 * 24 * 3600;
 
 /// What an authorization code stands for. Codes themselves are kept only as their SHA-256.
 struct CodeGrant {
@@ -23,6 +25,12 @@ struct CodeGrant {
     std::string family_id;
 };
 
+struct StoredCode {
+    CodeGrant grant;
+    std::int64_t expires_at = 0;
+    bool redeemed = false;
+};
+
 /// What a refresh token stands for.
 struct RefreshGrant {
     std::string client_id;
@@ -32,30 +40,30 @@ struct RefreshGrant {
     std::string family_id;
 };
 
-/// Authorization codes and refresh tokens in the platform database.
-class GrantStore {
-  public:
-    static constexpr std::int64_t kCodeLifetime = 60;
-    static constexpr std::int64_t kRefreshLifetime = 30 * 24 * 3600;
-
-    GrantStore(Database& db, const Clock& clock) : db_(db), clock_(clock) {}
-
-    /// Stores the grant (its family id is made here) and returns the one-time code.
-    std::string issue_code(CodeGrant grant);
-    /// The grant of a live code, which is used up by this call whatever the caller then decides.
-    /// A code presented a second time also revokes every refresh token issued from it.
-    std::optional<CodeGrant> redeem_code(std::string_view code);
-
-    /// A new refresh token in the grant's family.
-    std::string issue_refresh_token(const RefreshGrant& grant);
-    /// Replaces a live refresh token of `client_id` with a new one of the same grant. A token that
-    /// was already replaced revokes its whole family: someone else holds a copy of it.
-    std::optional<std::pair<RefreshGrant, std::string>> rotate_refresh_token(
-        std::string_view token, std::string_view client_id);
-
-  private:
-    Database& db_;
-    const Clock& clock_;
+struct StoredRefreshToken {
+    RefreshGrant grant;
+    std::int64_t expires_at = 0;
+    /// "active", "rotated" or "revoked".
+    std::string state;
 };
+
+// Authorization codes (`oidc_codes`), by the SHA-256 of the code.
+void insert_code(const Connection& connection, const std::string& code_hash,
+                 const CodeGrant& grant, std::int64_t expires_at);
+std::optional<StoredCode> find_code(const Connection& connection, const std::string& code_hash);
+void mark_code_redeemed(const Connection& connection, const std::string& code_hash);
+/// Codes that expired before `before`: a replay of them can no longer arrive.
+void purge_codes(const Connection& connection, std::int64_t before);
+
+// Refresh tokens (`oidc_refresh_tokens`), by the SHA-256 of the token.
+void insert_refresh_token(const Connection& connection, const std::string& token_hash,
+                          const RefreshGrant& grant, std::int64_t expires_at);
+std::optional<StoredRefreshToken> find_refresh_token(const Connection& connection,
+                                                     const std::string& token_hash);
+void mark_refresh_token_rotated(const Connection& connection, const std::string& token_hash);
+/// Every refresh token of the family can no longer be used.
+void revoke_family(const Connection& connection, const std::string& family_id);
+/// Refresh tokens that expired before `before`.
+void purge_refresh_tokens(const Connection& connection, std::int64_t before);
 
 }  // namespace meridel::platform::oidc

@@ -20,14 +20,27 @@ class PendingRequests {
 
     explicit PendingRequests(const Clock& clock) : clock_(clock) {}
 
-    std::string add(AuthorizationRequest request);
+    /// Wrong second-factor codes after which a request is given up.
+    static constexpr int kMaxWrongCodes = 5;
+
+    /// The new request's id, or nothing while the table is full.
+    std::optional<std::string> add(AuthorizationRequest request);
     [[nodiscard]] std::optional<AuthorizationRequest> find(const std::string& id);
     void remove(const std::string& id);
+
+    /// Marks the request as waiting for the second factor of `party_id`, whose password it took.
+    void await_second_factor(const std::string& id, const std::string& party_id);
+    /// The party whose second factor the request waits for, if it does.
+    [[nodiscard]] std::optional<std::string> awaited_party(const std::string& id);
+    /// Counts a wrong code; false once the request has had too many (it is then removed).
+    bool count_wrong_code(const std::string& id);
 
   private:
     struct Entry {
         AuthorizationRequest request;
         std::int64_t expires_at;
+        std::string awaited_party;
+        int wrong_codes = 0;
     };
     void drop_expired();
 

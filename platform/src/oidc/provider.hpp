@@ -1,66 +1,83 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/clock.hpp"
-#include "core/result.hpp"
+#include "db/database.hpp"
+#include "envelope/key_ring.hpp"
+#include "http/reply.hpp"
+#include "identity/identity_store.hpp"
 #include "oidc/authorization_request.hpp"
 #include "oidc/clients.hpp"
 #include "oidc/grant_store.hpp"
-#include "oidc/party_directory.hpp"
+#include "oidc/pending_requests.hpp"
 #include "oidc/signing_key.hpp"
+#include "services/throttle.hpp"
 
 namespace meridel::platform::oidc {
 
 /// The path below the web origin where the provider lives; the issuer is origin + this path.
 inline constexpr std::string_view kIssuerPath = "/daravev";
 
-/// An answer of the token or UserInfo endpoint: a status and a JSON body.
-struct EndpointAnswer {
-    int status = 200;
-    nlohmann::json body;
-};
-
-/// The OpenID Connect provider's protocol, apart from HTTP.
+/// The OpenID Connect provider's protocol: everything between the routes (which parse requests)
+/// and the grant store (which keeps codes and refresh tokens).
 class Provider {
   public:
     static constexpr std::int64_t kAccessTokenLifetime = 900;
 
-    Provider(std::string issuer, const ClientRegistry& clients, const SigningKey& key,
-             GrantStore& grants, PartyDirectory& parties, const Clock& clock);
+    /// The provider of the platform at `web_origin` ("https://127.0.0.1:8443", the port actually
+    /// bound), complete in one step. `envelope_keys` open the second-factor secrets it checks.
+    Provider(const std::string& web_origin, const SigningKey& key, Database& db,
+             const Clock& clock, const KeyRing& envelope_keys, const GuessThrottle& guesses);
 
     [[nodiscard]] const std::string& issuer() const { return issuer_; }
     [[nodiscard]] const ClientRegistry& clients() const { return clients_; }
-    [[nodiscard]] PartyDirectory& parties() { return parties_; }
 
     /// The OpenID Connect Discovery document.
     [[nodiscard]] nlohmann::json discovery() const;
     [[nodiscard]] nlohmann::json key_set() const { return key_.key_set(); }
 
+    /// GET /authorize: checks the request, then shows the sign-in form (or refuses on a page or
+    /// back at the client's address).
+    Reply authorization_page(const Params& params);
+    /// POST /authorize: the sign-in form, then for a party with a second factor the code form; on
+    /// success a redirect with the code and the state.
+    Reply submit_sign_in(const Params& form, const std::string& from);
+
     /// The client's redirect address carrying a new one-time code for `party_id` and the state.
     std::string approve(const AuthorizationRequest& request, const std::string& party_id);
 
-    /// The token endpoint for a form-encoded request.
-    EndpointAnswer token(const Params& form);
-    /// The UserInfo endpoint for the bearer token of the request.
-    EndpointAnswer userinfo(std::string_view access_token);
+    /// The token endpoint for the fields of a form-encoded body.
+    Reply token(const Params& form);
+    /// The UserInfo endpoint for the bearer token of the request (empty when none was sent).
+    Reply userinfo(std::string_view access_token);
 
   private:
-    EndpointAnswer exchange_code(const Params& form);
-    EndpointAnswer refresh(const Params& form);
-    EndpointAnswer issue_tokens(const RefreshGrant& grant, const std::string& nonce,
-                                const std::string& refresh_token);
-    [[nodiscard]] nlohmann::json profile_claims(const PartyRecord& party,
+    Reply exchange_code(const Params& form);
+    Reply refresh(const Params& form);
+    /// Signs the tokens for `grant` and, when `next_refresh` is given, stores a new refresh token
+    /// of that grant; all inside the caller's unit of work, so a failure here stores nothing.
+    Reply issue_tokens(const Connection& connection, const RefreshGrant& grant,
+                       const std::string& nonce, const std::optional<RefreshGrant>& next_refresh);
+    [[nodiscard]] nlohmann::json profile_claims(const identity::PartyRecord& party,
                                                 std::string_view scope) const;
 
     std::string issuer_;
-    const ClientRegistry& clients_;
+    ClientRegistry clients_;
     const SigningKey& key_;
-    GrantStore& grants_;
-    PartyDirectory& parties_;
+    Database& db_;
+    PendingRequests pending_;
     const Clock& clock_;
+    const GuessThrottle& guesses_;
+    const KeyRing& envelope_keys_;
 };
+
+/// A JSON answer of the token or UserInfo endpoint: never cached on the way.
+Reply endpoint_answer(int status, nlohmann::json body);
+/// A page of the provider, with its own content security policy.
+Reply provider_page(int status, const std::string& html);
 
 }  // namespace meridel::platform::oidc

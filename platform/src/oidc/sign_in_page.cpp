@@ -82,6 +82,27 @@ std::string sign_in_page(const std::string& request_id, const std::string& email
     return document(body);
 }
 
+std::string second_factor_page(const std::string& request_id, const std::string& error) {
+    std::string body =
+        "<h1>Two-factor sign-in</h1><p>Enter the 6-digit code your authenticator app shows "
+        "for this account.</p>"
+        "<form method=\"post\" action=\"authorize\">"
+        "<input type=\"hidden\" name=\"request\" value=\"" +
+        escape(request_id) +
+        "\">"
+        "<label for=\"code\">Authentication code</label>"
+        "<input id=\"code\" name=\"code\" type=\"text\" inputmode=\"numeric\" "
+        "pattern=\"[0-9]{6}\" maxlength=\"6\" autocomplete=\"one-time-code\" required "
+        "autofocus>";
+    if (!error.empty()) body += "<p class=\"error\" role=\"alert\">" + escape(error) + "</p>";
+    body +=
+        "<div class=\"actions\">"
+        "<button class=\"primary\" type=\"submit\">Verify</button>"
+        "<button class=\"secondary\" type=\"submit\" name=\"cancel\" value=\"1\" formnovalidate>"
+        "Cancel</button></div></form>";
+    return document(body);
+}
+
 std::string continue_page(const std::string& address) {
     return "<!doctype html><html lang=\"en\"><head><meta charset=\"utf-8\">"
            "<meta http-equiv=\"refresh\" content=\"0;url=" +

@@ -9,6 +9,10 @@ namespace meridel::platform::oidc {
 std::string sign_in_page(const std::string& request_id, const std::string& email,
                          const std::string& error);
 
+/// The second step of the sign-in for the pending request `request_id`: the current code of the
+/// person's authenticator app; `error` is shown above the button when not empty.
+std::string second_factor_page(const std::string& request_id, const std::string& error);
+
 /// A page that moves on to `address` at once. Web views refuse HTTP redirects to schemes other
 /// than HTTP(S), so the desktop host's page origin is reached this way.
 std::string continue_page(const std::string& address);

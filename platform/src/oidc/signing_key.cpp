@@ -1,19 +1,13 @@
 #include "oidc/signing_key.hpp"
 
-#include <fcntl.h>
 #include <openssl/evp.h>
-#include <unistd.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "core/base64url.hpp"
 
 namespace meridel::platform::oidc {
 namespace {
-
-constexpr int kKeyBits = 2048;
 
 struct MdCtxFree {
     void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
@@ -34,27 +28,6 @@ std::string thumbprint(const nlohmann::json& jwk) {
     return base64url_encode(sha256(required.dump()));
 }
 
-Result<Done> write_owner_only(const std::filesystem::path& file, const std::string& text) {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    if (error) return fail("key_storage", "cannot create " + file.parent_path().string());
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) return fail("key_storage", "cannot create " + file.string());
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n <= 0) break;
-        written += static_cast<std::size_t>(n);
-    }
-    const bool complete = written == text.size() && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!complete) {
-        std::filesystem::remove(file, error);
-        return fail("key_storage", "cannot write " + file.string());
-    }
-    return Done{};
-}
-
 }  // namespace
 
 SigningKey::SigningKey(RsaKey key) : key_(std::move(key)) {
@@ -67,21 +40,6 @@ Result<SigningKey> SigningKey::from_private_pem(const std::string& pem) {
     return SigningKey(std::move(key).value());
 }
 
-Result<SigningKey> SigningKey::load_or_create(const std::filesystem::path& file) {
-    if (std::filesystem::exists(file)) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!in) return fail("key_storage", "cannot read " + file.string());
-        return from_private_pem(text.str());
-    }
-    auto key = RsaKey::generate(kKeyBits);
-    if (!key) return key.failure();
-    auto stored = write_owner_only(file, key->private_pem());
-    if (!stored) return stored.failure();
-    return SigningKey(std::move(key).value());
-}
-
 nlohmann::json SigningKey::key_set() const {
     auto jwk = key_.public_jwk(kid_);
     jwk["alg"] = "RS256";
@@ -91,8 +49,12 @@ nlohmann::json SigningKey::key_set() const {
 
 std::string SigningKey::sign(const nlohmann::json& claims, std::string_view type) const {
     const nlohmann::json header = {{"alg", "RS256"}, {"typ", type}, {"kid", kid_}};
-    const std::string input =
-        base64url_encode(to_bytes(header.dump())) + "." + base64url_encode(to_bytes(claims.dump()));
+    // Text that is not UTF-8 is replaced rather than thrown on: signing never fails half-way.
+    const auto text = [](const nlohmann::json& value) {
+        return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
+    const std::string input = base64url_encode(to_bytes(text(header))) + "." +
+                              base64url_encode(to_bytes(text(claims)));
     MdCtxPtr ctx(EVP_MD_CTX_new());
     std::size_t size = 0;
     EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha256(), nullptr, key_.get());
@@ -115,8 +77,15 @@ Result<nlohmann::json> SigningKey::verify(std::string_view token, std::string_vi
     if (!header_bytes || !claims_bytes || !signature) return fail("invalid_token");
 
     const auto header = nlohmann::json::parse(to_text(*header_bytes), nullptr, false);
-    if (!header.is_object() || header.value("alg", "") != "RS256" ||
-        header.value("typ", "") != type || header.value("kid", "") != kid_) {
+    // Fields are compared only when they are strings: a number or an object where a name belongs
+    // is a forged header, refused like any other.
+    const auto field = [&](const char* name) {
+        const auto found = header.is_object() ? header.find(name) : header.end();
+        return found != header.end() && found->is_string() ? found->get<std::string>()
+                                                           : std::string();
+    };
+    if (!header.is_object() || field("alg") != "RS256" || field("typ") != type ||
+        field("kid") != kid_) {
         return fail("invalid_token");
     }
     const std::string_view input = token.substr(0, last);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -13,8 +12,8 @@ namespace meridel::platform::oidc {
 /// The provider's RS256 key: signs ID and access tokens, published as the JSON Web Key Set.
 class SigningKey {
   public:
-    /// Reads `file`, or makes a new RSA-2048 key there (owner-only) when it does not exist yet.
-    static Result<SigningKey> load_or_create(const std::filesystem::path& file);
+    /// The key the data folder keeps (made there on the first start).
+    explicit SigningKey(RsaKey key);
     static Result<SigningKey> from_private_pem(const std::string& pem);
 
     /// The RFC 7638 thumbprint of the public key.
@@ -29,7 +28,6 @@ class SigningKey {
                                                 std::string_view type) const;
 
   private:
-    explicit SigningKey(RsaKey key);
     RsaKey key_;
     std::string kid_;
 };

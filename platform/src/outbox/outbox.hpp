@@ -7,7 +7,7 @@
 #include "core/clock.hpp"
 #include "db/database.hpp"
 
-namespace meridel::platform {
+namespace meridel::platform::outbox {
 
 struct Mail {
     std::string to;
@@ -36,4 +36,4 @@ class Outbox {
     Show show_;
 };
 
-}  // namespace meridel::platform
+}  // namespace meridel::platform::outbox

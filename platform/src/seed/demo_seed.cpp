@@ -1,48 +1,103 @@
 #include "seed/demo_seed.hpp"
 
+#include "billing/checkout_logic.hpp"
+#include "billing/ticket_store.hpp"
 #include "core/random.hpp"
 #include "crypto/password_hash.hpp"
 #include "identity/accounts.hpp"
+#include "seed/demo_portfolio.hpp"
 
 namespace meridel::platform {
 namespace {
 
-struct DemoOrganisation {
-    const char* name;
-    const char* domain;
-    const char* country;
-    const char* admin_name;
-    const char* admin_local_part;
-};
-
-constexpr DemoOrganisation kDemoOrganisations[] = {
-    {"Halvorsen Marine Logistics", "halvorsen-marine.example", "Germany", "Ingrid Halvorsen",
-     "ingrid"},
-    {"Quillfeather Press", "quillfeather.example", "United Kingdom", "Tobias Wren", "tobias.wren"},
-    {"Brightwater Clinics", "brightwater-health.example", "India", "Meera Raghavan", "meera"},
-    {"Sable & Finch Architects", "sablefinch.example", "Singapore", "Daniel Tan", "daniel.tan"},
-};
-
-/// A password that passes the portal's policy for any of the demo addresses.
+/// A password that passes the portal's policy for any of the demo addresses. Random, never
+/// derived from the seed value: the value is no secret.
 std::string demo_password() { return "Dm-" + random_token().substr(0, 10) + "7a!"; }
+
+/// The platform's services as they were at `moment`: what a customer did back then is recorded
+/// by the same code, with the dates it would have had. Every member is named, so a member added
+/// to Services stops the build here rather than being left out.
+Services services_at(const Services& services, const Clock& moment) {
+    return Services{.db = services.db,
+                    .clock = moment,
+                    .keys = services.keys,
+                    .signing_key = services.signing_key,
+                    .web_origin = services.web_origin,
+                    .outbox = services.outbox,
+                    .sessions = services.sessions,
+                    .admin_tokens = services.admin_tokens,
+                    .guesses = services.guesses};
+}
+
+Result<Done> place(const Services& services, const identity::PartyRecord& party,
+                   const DemoCustomer& customer, const DemoOrder& order) {
+    billing::OrderForm form;
+    form.party_id = party.id;
+    form.tenant_id = party.tenant_id;
+    form.billing_cycle = order.billing_cycle;
+    for (const auto& line : order.lines) {
+        form.items.push_back({line.product_id, line.plan_id, line.seats});
+    }
+    form.auto_renewal = order.auto_renewal;
+    form.payment = {order.payment_method, order.card_brand, order.card_last4};
+    form.billing_email = customer.admin_email;
+    form.company_name = customer.name;
+    form.country = customer.country;
+
+    const ManualClock then(order.placed_at);
+    const Reply reply = billing::place_order(services_at(services, then), party.id, form);
+    if (reply.status != 200 || reply.body.contains("error")) {
+        return fail("seed_order", "the demo order of " + customer.name + " was refused: " +
+                                      reply.body.value("error", std::string("no answer")));
+    }
+    return Done{};
+}
+
+void file_tickets(const Services& services, const identity::PartyRecord& party,
+                  const DemoCustomer& customer) {
+    services.db.transaction([&](const Connection& c) {
+        for (const auto& ticket : customer.tickets) {
+            billing::insert_ticket(
+                c, {random_id("ticket-"), party.id, party.tenant_id, customer.admin_email,
+                    ticket.subject, ticket.category, ticket.message, ticket.priority,
+                    ticket.status, ticket.created_at, ticket.updated_at});
+        }
+        return Done{};
+    });
+}
 
 }  // namespace
 
-Result<std::vector<SeededAccount>> seed_demo_organisations(Database& db, const Clock& clock) {
+Result<std::vector<SeededAccount>> seed_demo_portfolio(const Services& services,
+                                                       std::uint64_t seed_value) {
     std::vector<SeededAccount> created;
-    for (const auto& demo : kDemoOrganisations) {
-        const std::string email = std::string(demo.admin_local_part) + "@" + demo.domain;
-        const bool exists =
-            db.with([&](const Connection& c) { return organisation_domain_taken(c, demo.domain); });
+    for (const auto& customer : demo_portfolio(seed_value, services.clock.now())) {
+        const bool exists = services.db.with([&](const Connection& c) {
+            return identity::organisation_domain_taken(c, customer.domain);
+        });
         if (exists) continue;
         const std::string password = demo_password();
         auto hash = hash_password(password);
         if (!hash) return hash.failure();
-        auto party = db.transaction([&](const Connection& c) {
-            return create_organisation(
-                c, {demo.name, demo.domain, demo.country, email, demo.admin_name, *hash}, clock);
+        const ManualClock signed_up(customer.created_at);
+        auto party = services.db.transaction([&](const Connection& c) {
+            return identity::create_organisation(c,
+                                                 {customer.name, customer.domain, customer.country,
+                                                  customer.admin_email, customer.admin_name, *hash},
+                                                 signed_up);
         });
-        if (party) created.push_back({demo.name, email, password});
+        // A name someone else registered since leaves that organisation out of the portfolio.
+        if (!party && (party.failure().word == "organisation_name_taken" ||
+                       party.failure().word == "organisation_domain_taken")) {
+            continue;
+        }
+        if (!party) return party.failure();
+        for (const auto& order : customer.orders) {
+            auto placed = place(services, *party, customer, order);
+            if (!placed) return placed.failure();
+        }
+        file_tickets(services, *party, customer);
+        created.push_back({customer.name, customer.admin_email, password});
     }
     return created;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "core/clock.hpp"
 #include "core/result.hpp"
-#include "db/database.hpp"
+#include "services/services.hpp"
 
 namespace meridel::platform {
 
@@ -15,8 +15,11 @@ struct SeededAccount {
     std::string password;
 };
 
-/// Adds the demonstration organisations that are not there yet, each with its root administrator
-/// and a generated password; returns the accounts it created.
-Result<std::vector<SeededAccount>> seed_demo_organisations(Database& db, const Clock& clock);
+/// Adds the demonstration portfolio of `seed_value` (see demo_portfolio): each organisation that
+/// is not there yet signs up with its root administrator and a generated password, places its
+/// orders through the checkout at the moments the portfolio dates them, and files its support
+/// tickets. Returns the accounts it created, for showing their passwords once.
+Result<std::vector<SeededAccount>> seed_demo_portfolio(const Services& services,
+                                                       std::uint64_t seed_value);
 
 }  // namespace meridel::platform

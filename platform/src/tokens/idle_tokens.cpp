@@ -9,6 +9,7 @@ IdleTokens::IdleTokens(Database& db, const Clock& clock, IdleTokenTable kind)
     : db_(db),
       clock_(clock),
       idle_seconds_(kind.idle_seconds),
+      owner_column_(kind.owner_column),
       insert_sql_(std::string("INSERT INTO ") + kind.table + " (token_hash, " + kind.owner_column +
                   ", created_at, last_used_at) VALUES (?, ?, ?, ?)"),
       purge_sql_(std::string("DELETE FROM ") + kind.table + " WHERE last_used_at <= ?"),
@@ -37,7 +38,7 @@ std::optional<std::string> IdleTokens::owner_of(const std::string& token) const 
         auto found = connection.prepare(find_sql_);
         found.bind(1, hash);
         if (!found.step()) return std::nullopt;
-        std::string owner = found.text(0);
+        std::string owner = found.text(owner_column_);
         connection.prepare(touch_sql_).bind(1, now).bind(2, hash).run();
         return owner;
     });

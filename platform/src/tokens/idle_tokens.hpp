@@ -33,6 +33,7 @@ class IdleTokens {
     Database& db_;
     const Clock& clock_;
     std::int64_t idle_seconds_;
+    std::string owner_column_;
     std::string insert_sql_;
     std::string purge_sql_;
     std::string find_sql_;

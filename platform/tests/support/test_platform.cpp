@@ -26,20 +26,19 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 TestPlatform::TestPlatform() : clock_(1'750'000'000) {
-    auto data = prepare_data_folder(folder_.path() / "data");
+    auto data = open_data_folder(folder_.path() / "data");
     if (!data) throw std::runtime_error(data.failure().detail);
-    data_ = *data;
+    data_ = data->folder;
     const auto web_root = folder_.path() / "web";
     std::filesystem::create_directories(web_root / "assets");
     std::ofstream(web_root / "index.html") << "<!doctype html><title>portal</title>";
     std::ofstream(web_root / "assets" / "entry.js") << "console.log('portal')";
 
-    auto platform = Platform::create(PlatformConfig{data_, web_root, nullptr}, clock_);
+    auto platform = Platform::start(std::move(data).value(),
+                                    PlatformConfig{"127.0.0.1", 0, web_root, nullptr, {}, true}, clock_);
     if (!platform) throw std::runtime_error(platform.failure().detail);
     platform_ = std::move(platform).value();
-    auto port = platform_->bind("127.0.0.1", 0);
-    if (!port) throw std::runtime_error(port.failure().detail);
-    port_ = *port;
+    port_ = platform_->port();
     server_ = std::thread([this] { platform_->listen(); });
 }
 

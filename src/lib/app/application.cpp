@@ -1,13 +1,10 @@
 #include "app/application.h"
 
-#include "bridge/bridge_script.h"
+#include "assets/security_policy.h"
 #include "log/log.h"
 #include "tray/tray_menu.h"
 #include "web/web_context.h"
 #include "window/show_main_window.h"
-#ifdef MERIDEL_TEST_BUILD
-#include "web/automation.h"
-#endif
 
 namespace meridel::desktop {
 namespace {
@@ -16,25 +13,28 @@ constexpr const char* kTrayId = "meridel-tray";
 
 }  // namespace
 
-Result<std::unique_ptr<Application>> Application::build(ConfigContext context, bool automation) {
+Result<std::unique_ptr<Application>> Application::build(ConfigContext context,
+                                                        const AutomationHook& automation) {
     if (!gtk_init_check(nullptr, nullptr)) return Failure{"cannot open the display"};
-    std::unique_ptr<Application> application(new Application(std::move(context), automation));
-    auto web_context = create_web_context(application->context_);
+    std::unique_ptr<Application> application(
+        new Application(std::move(context), static_cast<bool>(automation)));
+    const std::vector<std::string> injected_hashes{script_hash(application->scripts_.page),
+                                                   script_hash(application->scripts_.channel)};
+    auto web_context = create_web_context(application->context_, injected_hashes);
     if (!web_context.ok()) return Failure{web_context.error()};
     application->web_context_ = std::move(web_context).value();
-#ifdef MERIDEL_TEST_BUILD
     if (automation) {
-        allow_automation(application->web_context_.get(), application->context_.identity,
-                         [app = application.get()] { return app->web_view(kMainWindowLabel); });
+        automation(application->web_context_.get(), application->context_.identity,
+                   [app = application.get()] { return app->web_view(kMainWindowLabel); });
     }
-#endif
     return application;
 }
 
-Application::Application(ConfigContext context, bool automation)
+Application::Application(ConfigContext context, bool automated)
     : context_(std::move(context)),
-      automation_(automation),
+      automated_(automated),
       invoke_key_(new_invoke_key()),
+      scripts_(bridge_scripts(invoke_key_)),
       // No application id: every start is its own instance, and no bus name is claimed.
       app_(adopt(gtk_application_new(nullptr, G_APPLICATION_NON_UNIQUE))) {
     g_signal_connect(app_.get(), "activate", G_CALLBACK(on_activate), this);
@@ -42,8 +42,11 @@ Application::Application(ConfigContext context, bool automation)
 
 Application::~Application() {
     tray_.reset();
-    for (auto& [label, web_window] : windows_) {
-        gtk_widget_destroy(GTK_WIDGET(web_window.window));
+    // Each window's destroy handler removes its entry, so an entry leaves the map before its
+    // window is destroyed: the handler then finds nothing, and no iterator is left dangling.
+    while (!windows_.empty()) {
+        const auto entry = windows_.extract(windows_.begin());
+        gtk_widget_destroy(GTK_WIDGET(entry.mapped().window.get()));
     }
 }
 
@@ -54,12 +57,12 @@ int Application::run() {
 
 GtkWindow* Application::window(std::string_view label) const {
     const auto found = windows_.find(label);
-    return found != windows_.end() ? found->second.window : nullptr;
+    return found != windows_.end() ? found->second.window.get() : nullptr;
 }
 
 WebKitWebView* Application::web_view(std::string_view label) const {
     const auto found = windows_.find(label);
-    return found != windows_.end() ? found->second.view : nullptr;
+    return found != windows_.end() ? found->second.view.get() : nullptr;
 }
 
 void Application::request_exit(int status) {
@@ -73,41 +76,43 @@ void Application::on_activate(GtkApplication*, gpointer self) {
     application->setup();
 }
 
+// A closed window is gone for good; with none left the application ends.
+void Application::on_window_destroyed(GtkWidget* widget, gpointer self) {
+    std::erase_if(static_cast<Application*>(self)->windows_, [widget](const auto& entry) {
+        return GTK_WIDGET(entry.second.window.get()) == widget;
+    });
+}
+
 void Application::create_windows() {
     for (const auto& config : context_.windows) {
         if (!config.create) continue;
         ScriptChannel channel{.window_label = config.label,
                               .invoke_key = invoke_key_,
+                              .scripts = scripts_,
                               .environment = {.context = context_, .secrets = secrets_}};
-        const WebWindow created = create_web_window(app_.get(), web_context_.get(), config,
-                                                    std::move(channel), automation_);
-        windows_.emplace(config.label, created);
-        // A closed window is gone for good; with none left the application ends.
-        g_signal_connect(created.window, "destroy",
-                         G_CALLBACK(+[](GtkWidget* widget, gpointer self) {
-                             auto& windows = static_cast<Application*>(self)->windows_;
-                             std::erase_if(windows, [widget](const auto& entry) {
-                                 return GTK_WIDGET(entry.second.window) == widget;
-                             });
-                         }),
-                         this);
+        WebWindow created = create_web_window(app_.get(), web_context_.get(), config,
+                                              std::move(channel), automated_);
+        g_signal_connect(created.window.get(), "destroy", G_CALLBACK(on_window_destroyed), this);
+        windows_.insert_or_assign(config.label, std::move(created));
     }
 }
 
 void Application::setup() {
-    auto tray = TrayIcon::build(kTrayId, context_.identity.product_name, embedded::tray_icon_rgba(),
-                                build_tray_menu(*this));
+    const GCharPtr icon_folder(g_build_filename(
+        g_get_user_cache_dir(), context_.identity.identifier.c_str(), "tray", nullptr));
+    GtkMenu* menu = build_tray_menu(*this);
+    auto tray = TrayIcon::build({.id = kTrayId,
+                                 .tooltip = context_.identity.product_name,
+                                 .icon_folder = icon_folder.get(),
+                                 .image = embedded::tray_icon_rgba()},
+                                menu, tray_menu_item(menu, "show"));
     if (tray.ok()) {
         tray_ = std::move(tray).value();
     } else {
         log_warning("tray init failed: " + tray.error());
     }
-    if (GtkWindow* main = window(kMainWindowLabel)) {
-        centre_window(main);
-        gtk_widget_show(GTK_WIDGET(main));
-        gtk_window_deiconify(main);
-        gtk_window_present(main);
-    }
+    if (GtkWindow* main = window(kMainWindowLabel)) centre_window(main);
+    show_main_window(*this);
 }
 
 }  // namespace meridel::desktop

@@ -3,13 +3,15 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "app/app_handle.h"
+#include "bridge/bridge_script.h"
 #include "config/context.h"
 #include "gobject/ptr.h"
+#include "handle/app_handle.h"
 #include "tray/tray_icon.h"
 #include "util/result.h"
 #include "vault/secret_service_store.h"
@@ -17,11 +19,17 @@
 
 namespace meridel::desktop {
 
+// Lets a WebDriver drive the main web view; only test hosts pass one (the shipped program has
+// none, so it cannot be driven remotely).
+using AutomationHook = std::function<void(WebKitWebContext* web_context, const Identity& identity,
+                                          std::function<WebKitWebView*()> main_view)>;
+
 // The running host: the GTK application, its web context, its windows and its tray icon.
 // When the event loop is ready it creates the configured windows and runs the setup hook.
 class Application final : public AppHandle {
   public:
-    static Result<std::unique_ptr<Application>> build(ConfigContext context, bool automation);
+    static Result<std::unique_ptr<Application>> build(ConfigContext context,
+                                                      const AutomationHook& automation = {});
     ~Application() override;
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -34,14 +42,16 @@ class Application final : public AppHandle {
     WebKitWebView* web_view(std::string_view label) const;
 
   private:
-    Application(ConfigContext context, bool automation);
+    Application(ConfigContext context, bool automated);
     static void on_activate(GtkApplication* app, gpointer self);
+    static void on_window_destroyed(GtkWidget* widget, gpointer self);
     void create_windows();
     void setup();
 
     ConfigContext context_;
-    bool automation_;
+    bool automated_;
     std::string invoke_key_;
+    BridgeScripts scripts_;
     SecretServiceStore secrets_;
     GObjectPtr<GtkApplication> app_;
     GObjectPtr<WebKitWebContext> web_context_;

@@ -2,22 +2,13 @@
 
 #include <cstdlib>
 
-#include "app/application.h"
 #include "app/context_thread.h"
 #include "app/stop.h"
-#ifdef MERIDEL_TEST_BUILD
-#include "web/automation.h"
-#endif
 
 namespace meridel::desktop {
+namespace {
 
-void run([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
-#ifdef MERIDEL_TEST_BUILD
-    const bool automation = automation_requested(argc, argv);
-#else
-    // Release builds read no option: the configuration is built in.
-    const bool automation = false;
-#endif
+[[noreturn]] void run_host(const AutomationHook& automation) {
     ConfigContext context =
         build_context_on_thread([] { return build_config_context(embedded_config_texts()); });
     auto application = Application::build(std::move(context), automation);
@@ -26,5 +17,11 @@ void run([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
     application.value().reset();
     std::exit(status);
 }
+
+}  // namespace
+
+void run(int, char**) { run_host({}); }
+
+void run_with_automation(const AutomationHook& automation) { run_host(automation); }
 
 }  // namespace meridel::desktop

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,9 @@ struct AssetResponse {
     std::optional<std::string> security_policy;
 };
 
+// `injected_hashes` are the hashes of the scripts the host injects into every document.
 Result<AssetResponse> asset_response(std::string_view request_path, std::string_view policy,
+                                     std::span<const std::string> injected_hashes,
                                      const std::function<std::string()>& new_nonce);
 
 }  // namespace meridel::desktop

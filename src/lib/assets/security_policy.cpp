@@ -1,12 +1,12 @@
 #include "assets/security_policy.h"
 
 #include <glib.h>
-#include <sys/random.h>
 
 #include <array>
 #include <optional>
 
 #include "gobject/ptr.h"
+#include "util/random_bytes.h"
 
 namespace meridel::desktop {
 namespace {
@@ -76,14 +76,20 @@ std::string document_security_policy(std::string_view policy, std::vector<unsign
 }
 
 std::string random_nonce() {
-    std::array<unsigned char, 16> bytes{};
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t got = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
-        if (got > 0) filled += static_cast<std::size_t>(got);
-    }
+    const auto bytes = random_bytes16();
     const GCharPtr text(g_base64_encode(bytes.data(), bytes.size()));
     return text.get();
+}
+
+std::string script_hash(std::string_view script) {
+    std::array<guint8, 32> digest{};
+    gsize length = digest.size();
+    const GChecksumPtr checksum(g_checksum_new(G_CHECKSUM_SHA256));
+    g_checksum_update(checksum.get(), reinterpret_cast<const guchar*>(script.data()),
+                      static_cast<gssize>(script.size()));
+    g_checksum_get_digest(checksum.get(), digest.data(), &length);
+    const GCharPtr text(g_base64_encode(digest.data(), length));
+    return "'sha256-" + std::string(text.get()) + "'";
 }
 
 }  // namespace meridel::desktop

@@ -24,4 +24,7 @@ std::string document_security_policy(std::string_view policy, std::vector<unsign
 // 16 random bytes from the operating system, Base64.
 std::string random_nonce();
 
+// The policy source that allows exactly this inline script: 'sha256-<Base64 digest>'.
+std::string script_hash(std::string_view script);
+
 }  // namespace meridel::desktop

@@ -1,12 +1,33 @@
 #include "bridge/invoke.h"
 
+#include "commands/limits.h"
+
 namespace meridel::desktop {
+namespace {
+
+// At most kEchoedNamePrefix bytes of `name`, cut before a UTF-8 sequence, then "…".
+std::string name_prefix(std::string_view name) {
+    std::size_t length = kEchoedNamePrefix;
+    while (length > 0 && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) --length;
+    return std::string(name.substr(0, length)) + "\u2026";
+}
+
+}  // namespace
 
 Result<InvokeMessage> parse_invoke_message(std::string_view json_text) {
+    if (json_text.size() > kMaxInvokeMessage) {
+        return Failure{"invoke message larger than " + std::to_string(kMaxInvokeMessage) +
+                       " bytes"};
+    }
     const auto message = nlohmann::json::parse(json_text, nullptr, false);
     if (!message.is_object() || !message.contains("key") || !message["key"].is_string() ||
         !message.contains("command") || !message["command"].is_string()) {
         return Failure{"malformed invoke message"};
+    }
+    const auto& command = message["command"].get_ref<const std::string&>();
+    if (command.size() > kMaxCommandName) {
+        return Failure{"command name longer than " + std::to_string(kMaxCommandName) + " bytes: `" +
+                       name_prefix(command) + "`"};
     }
     InvokeMessage parsed{.key = message["key"].get<std::string>(),
                          .command = message["command"].get<std::string>(),

@@ -1,6 +1,5 @@
 #include "bridge/script_channel.h"
 
-#include "bridge/bridge_script.h"
 #include "bridge/invoke.h"
 #include "gobject/ptr.h"
 
@@ -15,15 +14,26 @@ struct ChannelState {
     WebKitWebView* view;  // owns the user content manager that owns this state
 };
 
+// The invoke message as text: the channel script posts JSON text, nothing else.
+Result<std::string> message_text(JSCValue* value) {
+    if (!jsc_value_is_string(value)) return Failure{"malformed invoke message"};
+    const GCharPtr text(jsc_value_to_string(value));
+    if (!text) return Failure{"malformed invoke message"};
+    return std::string(text.get());
+}
+
 gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
                     gpointer data) {
     const auto* state = static_cast<const ChannelState*>(data);
-    const GCharPtr text(jsc_value_to_json(value, 0));
+    // WebKitGTK does not tell which frame posted; the handler is exposed only in the channel's
+    // own world, which exists in the top frame alone, so the sender is the window's page.
     const char* page = webkit_web_view_get_uri(state->view);
     const InvokeSource source{.window_label = state->channel.window_label,
                               .page_uri = page != nullptr ? page : ""};
 
-    auto message = parse_invoke_message(text ? text.get() : "");
+    const auto text = message_text(value);
+    auto message = text.ok() ? parse_invoke_message(text.value())
+                             : Result<InvokeMessage>(Failure{text.error()});
     const auto answer = message.ok() ? invoke(message.value(), source, state->channel.invoke_key,
                                               state->channel.environment)
                                      : Result<nlohmann::ordered_json>(Failure{message.error()});
@@ -34,23 +44,32 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
     return TRUE;
 }
 
+void add_script(WebKitUserContentManager* manager, const std::string& source, const char* world) {
+    const WebKitUserScriptPtr script(
+        world == nullptr
+            ? webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                     WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kAppDocuments,
+                                     nullptr)
+            : webkit_user_script_new_for_world(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, world,
+                                               kAppDocuments, nullptr));
+    webkit_user_content_manager_add_script(manager, script.get());
+}
+
 }  // namespace
 
 void attach_script_channel(WebKitWebView* view, ScriptChannel channel) {
     WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager(view);
-    const std::string source = bridge_script(channel.invoke_key);
-    WebKitUserScript* script =
-        webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kAppDocuments, nullptr);
-    webkit_user_content_manager_add_script(manager, script);
-    webkit_user_script_unref(script);
+    // The channel first: the page's bridge hands its first call over at once.
+    add_script(manager, channel.scripts.channel, kChannelWorld);
+    add_script(manager, channel.scripts.page, nullptr);
 
     auto* state = new ChannelState{std::move(channel), view};
     g_signal_connect_data(
         manager, "script-message-with-reply-received::meridel", G_CALLBACK(on_message), state,
         [](gpointer data, GClosure*) { delete static_cast<ChannelState*>(data); }, GConnectFlags{});
     webkit_user_content_manager_register_script_message_handler_with_reply(manager, kHandlerName,
-                                                                           nullptr);
+                                                                           kChannelWorld);
 }
 
 }  // namespace meridel::desktop

@@ -4,15 +4,17 @@
 
 #include <string>
 
+#include "bridge/bridge_script.h"
 #include "commands/command_handler.h"
 
 namespace meridel::desktop {
 
-// The page-to-host channel of one web view: injects the bridge script into app-scheme top-frame
-// documents at document start and answers its messages through the script-message reply.
+// The page-to-host channel of one web view: injects the bridge scripts into app-scheme top-frame
+// documents at document start and answers their messages through the script-message reply.
 struct ScriptChannel {
     std::string window_label;
     std::string invoke_key;
+    BridgeScripts scripts;  // made for invoke_key
     CommandEnvironment environment;
 };
 

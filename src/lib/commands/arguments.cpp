@@ -1,5 +1,7 @@
 #include "commands/arguments.h"
 
+#include "commands/limits.h"
+
 namespace meridel::desktop {
 namespace {
 
@@ -41,7 +43,12 @@ Result<std::string> string_argument(const nlohmann::json& args, std::string_view
     if (!found->is_string()) {
         return invalid(key, command, "invalid type: " + unexpected(*found) + ", expected a string");
     }
-    return found->get<std::string>();
+    const auto& text = found->get_ref<const std::string&>();
+    if (text.size() > kMaxArgumentString) {
+        return invalid(key, command,
+                       "string longer than " + std::to_string(kMaxArgumentString) + " bytes");
+    }
+    return text;
 }
 
 }  // namespace meridel::desktop

@@ -10,9 +10,11 @@ std::optional<Result<nlohmann::ordered_json>> handle_command(
     if (name == "meridel_app_info") {
         return Result<nlohmann::ordered_json>(app_info(environment.context.identity));
     }
-    if (name == "meridel_token_save") return token_save(args, environment.secrets);
-    if (name == "meridel_token_load") return token_load(args, environment.secrets);
-    if (name == "meridel_token_clear") return token_clear(args, environment.secrets);
+    const Vault vault{.store = environment.secrets,
+                      .service = environment.context.identity.identifier};
+    if (name == "meridel_token_save") return token_save(args, vault);
+    if (name == "meridel_token_load") return token_load(args, vault);
+    if (name == "meridel_token_clear") return token_clear(args, vault);
     return std::nullopt;
 }
 

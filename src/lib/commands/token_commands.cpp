@@ -2,14 +2,11 @@
 
 #include <memory>
 #include <string>
-#include <variant>
 
 #include "commands/arguments.h"
 
 namespace meridel::desktop {
 namespace {
-
-constexpr std::string_view kService = "com.ostrel.meridel";
 
 struct Pair {
     std::string tenant;
@@ -24,15 +21,15 @@ Result<Pair> read_pair(const nlohmann::json& args, std::string_view command) {
     return Pair{std::move(tenant).value(), std::move(party).value()};
 }
 
-Result<std::unique_ptr<SecretEntry>> open(SecretStore& store, const Pair& pair) {
-    auto entry = store.open_entry(kService, pair.tenant + ":" + pair.party);
+Result<std::unique_ptr<SecretEntry>> open(const Vault& vault, const Pair& pair) {
+    auto entry = vault.store.open_entry(vault.service, pair.tenant + ":" + pair.party);
     if (!entry.ok()) return Failure{"keychain entry: " + entry.error()};
     return entry;
 }
 
 }  // namespace
 
-Result<nlohmann::ordered_json> token_save(const nlohmann::json& args, SecretStore& store) {
+Result<nlohmann::ordered_json> token_save(const nlohmann::json& args, const Vault& vault) {
     constexpr std::string_view kCommand = "meridel_token_save";
     auto pair = read_pair(args, kCommand);
     if (!pair.ok()) return Failure{pair.error()};
@@ -41,37 +38,31 @@ Result<nlohmann::ordered_json> token_save(const nlohmann::json& args, SecretStor
     if (pair.value().tenant.empty() || pair.value().party.empty()) {
         return Failure{"tenant_id and party_id required"};
     }
-    auto entry = open(store, pair.value());
+    auto entry = open(vault, pair.value());
     if (!entry.ok()) return Failure{entry.error()};
     const auto written = entry.value()->set_secret(token.value());
-    if (const auto* error = std::get_if<StoreError>(&written)) {
-        return Failure{"keychain write: " + error->description};
-    }
+    if (!written.ok()) return Failure{"keychain write: " + written.error()};
     return nlohmann::ordered_json(nullptr);
 }
 
-Result<nlohmann::ordered_json> token_load(const nlohmann::json& args, SecretStore& store) {
+Result<nlohmann::ordered_json> token_load(const nlohmann::json& args, const Vault& vault) {
     auto pair = read_pair(args, "meridel_token_load");
     if (!pair.ok()) return Failure{pair.error()};
-    auto entry = open(store, pair.value());
+    auto entry = open(vault, pair.value());
     if (!entry.ok()) return Failure{entry.error()};
     auto secret = entry.value()->get_secret();
-    if (const auto* error = std::get_if<StoreError>(&secret)) {
-        if (error->no_entry) return nlohmann::ordered_json(nullptr);
-        return Failure{"keychain read: " + error->description};
-    }
-    return nlohmann::ordered_json(std::move(std::get<std::string>(secret)));
+    if (!secret.ok()) return Failure{"keychain read: " + secret.error()};
+    if (!secret.value()) return nlohmann::ordered_json(nullptr);
+    return nlohmann::ordered_json(std::move(*secret.value()));
 }
 
-Result<nlohmann::ordered_json> token_clear(const nlohmann::json& args, SecretStore& store) {
+Result<nlohmann::ordered_json> token_clear(const nlohmann::json& args, const Vault& vault) {
     auto pair = read_pair(args, "meridel_token_clear");
     if (!pair.ok()) return Failure{pair.error()};
-    auto entry = open(store, pair.value());
+    auto entry = open(vault, pair.value());
     if (!entry.ok()) return Failure{entry.error()};
     const auto removed = entry.value()->delete_entry();
-    if (const auto* error = std::get_if<StoreError>(&removed)) {
-        if (!error->no_entry) return Failure{"keychain delete: " + error->description};
-    }
+    if (!removed.ok()) return Failure{"keychain delete: " + removed.error()};
     return nlohmann::ordered_json(nullptr);
 }
 

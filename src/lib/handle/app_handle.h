@@ -6,7 +6,8 @@
 
 namespace meridel::desktop {
 
-// What the tray and window operations need of the running application.
+// What the tray and window operations need of the running application. It sits below them, so
+// that they never include the application layer that implements it.
 class AppHandle {
   public:
     virtual ~AppHandle() = default;

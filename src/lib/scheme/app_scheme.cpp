@@ -11,6 +11,11 @@
 namespace meridel::desktop {
 namespace {
 
+struct SchemeState {
+    const ConfigContext& context;
+    std::vector<std::string> injected_hashes;
+};
+
 void answer(WebKitURISchemeRequest* request, AssetResponse response) {
     auto* owned = new std::vector<unsigned char>(std::move(response.asset.bytes));
     const GBytesPtr bytes(g_bytes_new_with_free_func(
@@ -32,10 +37,10 @@ void answer(WebKitURISchemeRequest* request, AssetResponse response) {
 }
 
 void on_request(WebKitURISchemeRequest* request, gpointer data) {
-    const auto* context = static_cast<const ConfigContext*>(data);
+    const auto* state = static_cast<const SchemeState*>(data);
     const char* path = webkit_uri_scheme_request_get_path(request);
-    auto response =
-        asset_response(path != nullptr ? path : "", context->security_policy, random_nonce);
+    auto response = asset_response(path != nullptr ? path : "", state->context.security_policy,
+                                   state->injected_hashes, random_nonce);
     if (!response.ok()) {
         const GErrorPtr error(
             g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, response.error().c_str()));
@@ -47,9 +52,11 @@ void on_request(WebKitURISchemeRequest* request, gpointer data) {
 
 }  // namespace
 
-void register_app_scheme(WebKitWebContext* web_context, const ConfigContext& context) {
-    webkit_web_context_register_uri_scheme(web_context, kAppScheme, on_request,
-                                           const_cast<ConfigContext*>(&context), nullptr);
+void register_app_scheme(WebKitWebContext* web_context, const ConfigContext& context,
+                         std::vector<std::string> injected_hashes) {
+    webkit_web_context_register_uri_scheme(
+        web_context, kAppScheme, on_request, new SchemeState{context, std::move(injected_hashes)},
+        [](gpointer data) { delete static_cast<SchemeState*>(data); });
     WebKitSecurityManager* security = webkit_web_context_get_security_manager(web_context);
     webkit_security_manager_register_uri_scheme_as_secure(security, kAppScheme);
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kAppScheme);

@@ -30,9 +30,14 @@ Result<IndicatorLibrary> load() {
         .set_status = symbol<IndicatorLibrary::SetStatus>(library, "app_indicator_set_status"),
         .set_menu = symbol<IndicatorLibrary::SetMenu>(library, "app_indicator_set_menu"),
         .set_title = symbol<IndicatorLibrary::SetTitle>(library, "app_indicator_set_title"),
+        .set_icon_full =
+            symbol<IndicatorLibrary::SetIconFull>(library, "app_indicator_set_icon_full"),
+        .set_secondary_activate_target = symbol<IndicatorLibrary::SetSecondaryActivateTarget>(
+            library, "app_indicator_set_secondary_activate_target"),
     };
     if (api.create == nullptr || api.set_status == nullptr || api.set_menu == nullptr ||
-        api.set_title == nullptr) {
+        api.set_title == nullptr || api.set_icon_full == nullptr ||
+        api.set_secondary_activate_target == nullptr) {
         return Failure{"the app indicator library lacks app_indicator_new_with_path and co."};
     }
     // Kept loaded for the life of the process: indicators created from it may live that long.

@@ -14,11 +14,16 @@ struct IndicatorLibrary {
     using SetStatus = void (*)(GObject* indicator, int status);
     using SetMenu = void (*)(GObject* indicator, GtkMenu* menu);
     using SetTitle = void (*)(GObject* indicator, const gchar* title);
+    using SetIconFull = void (*)(GObject* indicator, const gchar* icon_name,
+                                 const gchar* icon_desc);
+    using SetSecondaryActivateTarget = void (*)(GObject* indicator, GtkWidget* menu_item);
 
     New create;
     SetStatus set_status;
     SetMenu set_menu;
     SetTitle set_title;
+    SetIconFull set_icon_full;
+    SetSecondaryActivateTarget set_secondary_activate_target;
 
     static constexpr int kCategoryApplicationStatus = 0;
     static constexpr int kStatusActive = 1;

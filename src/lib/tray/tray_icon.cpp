@@ -1,64 +1,90 @@
 #include "tray/tray_icon.h"
 
-#include <glib/gstdio.h>
+#include <gio/gio.h>
 
-#include "gobject/ptr.h"
+#include <cerrno>
+#include <cstring>
+
 #include "tray/indicator_library.h"
+#include "window/icon_pixbuf.h"
 
 namespace meridel::desktop {
+namespace {
 
-Result<std::unique_ptr<TrayIcon>> TrayIcon::build(std::string_view id, std::string_view tooltip,
-                                                  embedded::IconPixels image, GtkMenu* menu) {
+constexpr const char* kWatcher = "org.kde.StatusNotifierWatcher";
+
+// An item registers with the desktop's watcher and is shown by a host registered there.
+Status tray_host_present() {
+    ErrorSlot error;
+    const auto bus = adopt(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, error.out()));
+    if (!bus) return Failure{"no session bus: " + error.message()};
+    const GVariantPtr answer(g_dbus_connection_call_sync(
+        bus.get(), kWatcher, "/StatusNotifierWatcher", "org.freedesktop.DBus.Properties", "Get",
+        g_variant_new("(ss)", kWatcher, "IsStatusNotifierHostRegistered"), G_VARIANT_TYPE("(v)"),
+        G_DBUS_CALL_FLAGS_NO_AUTO_START, 5000, nullptr, error.out()));
+    if (!answer)
+        return Failure{"no status-notifier watcher on the session bus: " + error.message()};
+    GVariant* boxed = nullptr;
+    g_variant_get(answer.get(), "(v)", &boxed);
+    const GVariantPtr value(boxed);
+    const bool registered = g_variant_is_of_type(value.get(), G_VARIANT_TYPE_BOOLEAN) &&
+                            g_variant_get_boolean(value.get());
+    if (!registered) return Failure{"no status-notifier host is registered"};
+    return Done{};
+}
+
+// Writes the image only when the kept file differs, atomically: hosts may start side by side.
+Result<std::string> keep_image(const TraySettings& settings) {
+    if (g_mkdir_with_parents(settings.icon_folder.c_str(), 0700) != 0) {
+        return Failure{"tray image folder " + settings.icon_folder + ": " + g_strerror(errno)};
+    }
+    ErrorSlot error;
+    gchar* png = nullptr;
+    gsize png_size = 0;
+    if (!gdk_pixbuf_save_to_buffer(icon_pixbuf(settings.image).get(), &png, &png_size, "png",
+                                   error.out(), nullptr)) {
+        return Failure{"tray image: " + error.message()};
+    }
+    const GCharPtr owned_png(png);
+    const GCharPtr file(
+        g_build_filename(settings.icon_folder.c_str(), (settings.id + ".png").c_str(), nullptr));
+    gchar* kept = nullptr;
+    gsize kept_size = 0;
+    const bool same = g_file_get_contents(file.get(), &kept, &kept_size, nullptr) &&
+                      kept_size == png_size && std::memcmp(kept, png, png_size) == 0;
+    const GCharPtr owned_kept(kept);
+    if (!same &&
+        !g_file_set_contents(file.get(), png, static_cast<gssize>(png_size), error.out())) {
+        return Failure{"tray image: " + error.message()};
+    }
+    return std::string(file.get());
+}
+
+}  // namespace
+
+Result<std::unique_ptr<TrayIcon>> TrayIcon::build(const TraySettings& settings, GtkMenu* menu,
+                                                  GtkWidget* activation) {
     // The icon owns the menu from here on, also when it cannot be built.
-    std::unique_ptr<GtkMenu, void (*)(GtkMenu*)> owned_menu(
-        GTK_MENU(g_object_ref_sink(menu)), [](GtkMenu* unused) {
-            gtk_widget_destroy(GTK_WIDGET(unused));
-            g_object_unref(unused);
-        });
+    auto owned_menu = own_widget(menu);
     const auto& library = indicator_library();
     if (!library.ok()) return Failure{library.error()};
     const auto& api = library.value();
+    if (const auto host = tray_host_present(); !host.ok()) return Failure{host.error()};
+    if (const auto image = keep_image(settings); !image.ok()) return Failure{image.error()};
 
-    ErrorSlot error;
-    const GCharPtr folder(g_dir_make_tmp("meridel-tray-XXXXXX", error.out()));
-    if (!folder) return Failure{"temporary icon folder: " + error.message()};
-    const std::string name(id);
-    const GCharPtr file(g_build_filename(folder.get(), (name + ".png").c_str(), nullptr));
-    const auto pixbuf = adopt(gdk_pixbuf_new_from_data(
-        image.rgba, GDK_COLORSPACE_RGB, TRUE, 8, embedded::IconPixels::kSide,
-        embedded::IconPixels::kSide, embedded::IconPixels::kSide * 4, nullptr, nullptr));
-    if (!gdk_pixbuf_save(pixbuf.get(), file.get(), "png", error.out(), nullptr)) {
-        g_rmdir(folder.get());
-        return Failure{"tray image: " + error.message()};
-    }
-
-    GObject* indicator = api.create(name.c_str(), name.c_str(),
-                                    IndicatorLibrary::kCategoryApplicationStatus, folder.get());
-    if (indicator == nullptr) {
-        g_unlink(file.get());
-        g_rmdir(folder.get());
-        return Failure{"the app indicator could not be created"};
-    }
-    const std::string title(tooltip);
-    api.set_title(indicator, title.c_str());
-    api.set_menu(indicator, menu);
-    api.set_status(indicator, IndicatorLibrary::kStatusActive);
-    return std::unique_ptr<TrayIcon>(
-        new TrayIcon(indicator, folder.get(), file.get(), owned_menu.release()));
+    GObjectPtr<GObject> indicator(api.create(settings.id.c_str(), settings.id.c_str(),
+                                             IndicatorLibrary::kCategoryApplicationStatus,
+                                             settings.icon_folder.c_str()));
+    if (!indicator) return Failure{"the app indicator could not be created"};
+    api.set_title(indicator.get(), settings.tooltip.c_str());
+    api.set_icon_full(indicator.get(), settings.id.c_str(), settings.tooltip.c_str());
+    api.set_menu(indicator.get(), menu);
+    if (activation != nullptr) api.set_secondary_activate_target(indicator.get(), activation);
+    api.set_status(indicator.get(), IndicatorLibrary::kStatusActive);
+    return std::unique_ptr<TrayIcon>(new TrayIcon(std::move(owned_menu), std::move(indicator)));
 }
 
-TrayIcon::TrayIcon(GObject* indicator, std::string folder, std::string image_file, GtkMenu* menu)
-    : indicator_(indicator),
-      folder_(std::move(folder)),
-      image_file_(std::move(image_file)),
-      menu_(menu) {}
-
-TrayIcon::~TrayIcon() {
-    g_object_unref(indicator_);
-    gtk_widget_destroy(GTK_WIDGET(menu_));
-    g_object_unref(menu_);
-    g_unlink(image_file_.c_str());
-    g_rmdir(folder_.c_str());
-}
+TrayIcon::TrayIcon(OwnedWidgetPtr<GtkMenu> menu, GObjectPtr<GObject> indicator)
+    : menu_(std::move(menu)), indicator_(std::move(indicator)) {}
 
 }  // namespace meridel::desktop

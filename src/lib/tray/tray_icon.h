@@ -4,31 +4,37 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "embedded/embedded.h"
+#include "gobject/ptr.h"
 #include "util/result.h"
 
 namespace meridel::desktop {
 
-// A status-notifier (application-indicator) item with an image and a menu. The image is written
-// to a private temporary folder, since indicators take icons by file name; the folder goes with
-// the icon.
+struct TraySettings {
+    std::string id;
+    std::string tooltip;      // the item's title and the icon's description
+    std::string icon_folder;  // where the image is kept as a file; reused by every start
+    embedded::IconPixels image;
+};
+
+// A status-notifier (application-indicator) item with an image and a menu. Indicators take icons
+// by file name, so the image is written once into a folder of the user's cache, where a killed
+// host leaves nothing behind that the next start does not reuse.
 class TrayIcon {
   public:
-    static Result<std::unique_ptr<TrayIcon>> build(std::string_view id, std::string_view tooltip,
-                                                   embedded::IconPixels image, GtkMenu* menu);
-    ~TrayIcon();
+    // Fails when no status-notifier host is on the session bus: an item would then show nowhere.
+    // `activation` (an item of `menu`) runs on the indicator's activation gesture.
+    static Result<std::unique_ptr<TrayIcon>> build(const TraySettings& settings, GtkMenu* menu,
+                                                   GtkWidget* activation);
     TrayIcon(const TrayIcon&) = delete;
     TrayIcon& operator=(const TrayIcon&) = delete;
 
   private:
-    TrayIcon(GObject* indicator, std::string folder, std::string image_file, GtkMenu* menu);
+    TrayIcon(OwnedWidgetPtr<GtkMenu> menu, GObjectPtr<GObject> indicator);
 
-    GObject* indicator_;
-    std::string folder_;
-    std::string image_file_;
-    GtkMenu* menu_;
+    OwnedWidgetPtr<GtkMenu> menu_;
+    GObjectPtr<GObject> indicator_;  // released before the menu it shows
 };
 
 }  // namespace meridel::desktop

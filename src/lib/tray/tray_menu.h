@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "app/app_handle.h"
+#include "handle/app_handle.h"
 
 namespace meridel::desktop {
 
@@ -15,6 +15,9 @@ void handle_tray_menu_event(std::string_view id, AppHandle& app);
 // The tray menu: "Open Meridel" (id "show"), a separator, "Quit Meridel" (id "quit"). Its items
 // call handle_tray_menu_event(); `app` must outlive the menu.
 GtkMenu* build_tray_menu(AppHandle& app);
+
+// The item of `menu` with this id, or nullptr.
+GtkWidget* tray_menu_item(GtkMenu* menu, std::string_view id);
 
 // The id of a menu item made by build_tray_menu(), or "" for a separator.
 std::string_view tray_menu_item_id(GtkWidget* item);

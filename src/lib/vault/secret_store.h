@@ -1,30 +1,24 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "util/result.h"
 
 namespace meridel::desktop {
 
-// A failure of the secret store, telling "no such item" apart from everything else.
-struct StoreError {
-    bool no_entry = false;
-    std::string description;
-};
-
-template <typename T>
-using StoreOutcome = std::variant<T, StoreError>;
-
-// One secret-store item, identified by (service, account).
+// One secret-store item, identified by (service, account). Failures carry the store's own
+// description; a locked store that stays locked is a failure, never an absent item.
 class SecretEntry {
   public:
     virtual ~SecretEntry() = default;
-    virtual StoreOutcome<Done> set_secret(std::string_view secret) = 0;
-    virtual StoreOutcome<std::string> get_secret() = 0;
-    virtual StoreOutcome<Done> delete_entry() = 0;
+    virtual Status set_secret(std::string_view secret) = 0;
+    // The secret, or an empty optional when there is no such item.
+    virtual Result<std::optional<std::string>> get_secret() = 0;
+    // Removes the item; an absent item is no failure.
+    virtual Status delete_entry() = 0;
 };
 
 class SecretStore {

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "gobject/ptr.h"
+
 namespace meridel::desktop {
 namespace {
 
@@ -16,10 +18,9 @@ WebKitWebView* on_create_web_view(WebKitAutomationSession*, gpointer data) {
 
 void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
     auto* state = static_cast<AutomationState*>(data);
-    WebKitApplicationInfo* info = webkit_application_info_new();
-    webkit_application_info_set_name(info, state->identity->main_binary_name.c_str());
-    webkit_automation_session_set_application_info(session, info);
-    webkit_application_info_unref(info);
+    const WebKitApplicationInfoPtr info(webkit_application_info_new());
+    webkit_application_info_set_name(info.get(), state->identity->main_binary_name.c_str());
+    webkit_automation_session_set_application_info(session, info.get());
     g_signal_connect(session, "create-web-view", G_CALLBACK(on_create_web_view), state);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// Test builds only: lets WebKitWebDriver drive the real main window.
+// Test hosts only (never linked into the shipped program): lets WebKitWebDriver drive the real
+// main window.
 
 #include <webkit2/webkit2.h>
 

@@ -30,14 +30,15 @@ Status trust_portal_certificate(WebKitWebContext* web_context, const ConfigConte
 
 }  // namespace
 
-Result<GObjectPtr<WebKitWebContext>> create_web_context(const ConfigContext& context) {
+Result<GObjectPtr<WebKitWebContext>> create_web_context(const ConfigContext& context,
+                                                        std::vector<std::string> injected_hashes) {
     const std::string data = folder(g_get_user_data_dir(), context.identity.identifier);
     const std::string cache = folder(g_get_user_cache_dir(), context.identity.identifier);
     const auto data_manager = adopt(webkit_website_data_manager_new(
         "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr));
     auto web_context = adopt(webkit_web_context_new_with_website_data_manager(data_manager.get()));
 
-    register_app_scheme(web_context.get(), context);
+    register_app_scheme(web_context.get(), context, std::move(injected_hashes));
 
     WebKitCookieManager* cookies = webkit_web_context_get_cookie_manager(web_context.get());
     webkit_cookie_manager_set_accept_policy(cookies, WEBKIT_COOKIE_POLICY_ACCEPT_ALWAYS);

@@ -6,6 +6,8 @@
 #include "gobject/ptr.h"
 #include "scheme/app_scheme.h"
 #include "web/new_window_links.h"
+#include "window/icon_pixbuf.h"
+#include "window/web_process_recovery.h"
 
 namespace meridel::desktop {
 namespace {
@@ -29,12 +31,7 @@ void apply_config(GtkWindow* window, const WindowConfig& config) {
     if (config.center) gtk_window_set_position(window, GTK_WIN_POS_CENTER);
     if (config.maximized) gtk_window_maximize(window);
     if (config.fullscreen) gtk_window_fullscreen(window);
-
-    const auto icon = embedded::window_icon_rgba();
-    const auto pixbuf = adopt(gdk_pixbuf_new_from_data(
-        icon.rgba, GDK_COLORSPACE_RGB, TRUE, 8, embedded::IconPixels::kSide,
-        embedded::IconPixels::kSide, embedded::IconPixels::kSide * 4, nullptr, nullptr));
-    gtk_window_set_icon(window, pixbuf.get());
+    gtk_window_set_icon(window, icon_pixbuf(embedded::window_icon_rgba()).get());
 }
 
 }  // namespace
@@ -51,13 +48,15 @@ WebWindow create_web_window(GtkApplication* app, WebKitWebContext* web_context,
 
     auto* window = GTK_WINDOW(gtk_application_window_new(app));
     apply_config(window, config);
-    gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
-    gtk_widget_show(GTK_WIDGET(view));
+    GtkWidget* holder = web_view_with_recovery(view);
+    gtk_container_add(GTK_CONTAINER(window), holder);
+    gtk_widget_show_all(holder);
 
     const std::string uri = std::string(kAppOrigin) + "/" + config.url;
     webkit_web_view_load_uri(view, uri.c_str());
     if (config.visible) gtk_widget_show(GTK_WIDGET(window));
-    return WebWindow{window, view};
+    return WebWindow{.window = GObjectPtr<GtkWindow>(GTK_WINDOW(g_object_ref(window))),
+                     .view = GObjectPtr<WebKitWebView>(WEBKIT_WEB_VIEW(g_object_ref(view)))};
 }
 
 }  // namespace meridel::desktop

@@ -5,12 +5,14 @@
 
 #include "bridge/script_channel.h"
 #include "config/context.h"
+#include "gobject/ptr.h"
 
 namespace meridel::desktop {
 
+// References to a window and its web view; GTK keeps the window itself until it is destroyed.
 struct WebWindow {
-    GtkWindow* window;
-    WebKitWebView* view;
+    GObjectPtr<GtkWindow> window;
+    GObjectPtr<WebKitWebView> view;
 };
 
 // A window of the application holding one web view that loads the configured asset.

@@ -2,7 +2,7 @@
 
 #include <gtk/gtk.h>
 
-#include "app/app_handle.h"
+#include "handle/app_handle.h"
 
 namespace meridel::desktop {
 

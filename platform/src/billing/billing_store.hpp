@@ -1,12 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
-#include "core/clock.hpp"
 #include "db/database.hpp"
 
-namespace meridel::platform {
+namespace meridel::platform::billing {
 
 struct OperatorRecord {
     std::string id;
@@ -18,7 +18,6 @@ struct OperatorRecord {
 bool any_operator(const Connection& connection);
 std::optional<OperatorRecord> find_operator_by_email(const Connection& connection,
                                                      const std::string& email);
-void create_operator(const Connection& connection, const OperatorRecord& record,
-                     const Clock& clock);
+void insert_operator(const Connection& connection, const OperatorRecord& record, std::int64_t now);
 
-}  // namespace meridel::platform
+}  // namespace meridel::platform::billing

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "db/database.hpp"
+
+namespace meridel::platform::billing {
+
+struct TicketRow {
+    std::string id;
+    std::string party_id;
+    std::string tenant_id;
+    std::string email;
+    std::string subject;
+    std::string category;
+    std::string message;
+    std::string priority;
+    std::string status = "open";
+    std::int64_t created_at = 0;
+    std::int64_t updated_at = 0;
+};
+
+void insert_ticket(const Connection& connection, const TicketRow& ticket);
+
+/// The party's tickets, newest first.
+std::vector<TicketRow> tickets_of_party(const Connection& connection, const std::string& party_id);
+
+/// Every ticket, newest first.
+std::vector<TicketRow> all_tickets(const Connection& connection);
+
+/// Per tenant, its tickets still being worked on ("open" or "acknowledged").
+std::map<std::string, std::int64_t> open_tickets_by_tenant(const Connection& connection);
+
+}  // namespace meridel::platform::billing

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "billing/ticket_store.hpp"
+#include "http/reply.hpp"
+#include "services/services.hpp"
+
+namespace meridel::platform::billing {
+
+/// The mailbox the operator answers tickets from (the deployment setting
+/// `supportContactEmail`); every new ticket is relayed to it.
+inline constexpr const char* kSupportContactEmail = "support@ostrel.example";
+
+struct TicketForm {
+    std::string party_id;
+    std::string tenant_id;
+    std::string email;
+    std::string subject;
+    /// Empty gives "general".
+    std::string category;
+    std::string message;
+    /// Empty gives "normal".
+    std::string priority;
+};
+
+nlohmann::json ticket_answer(const TicketRow& ticket);
+
+/// Opens a ticket for the session's own party, confirms it by mail to the party's own address
+/// and relays it to the support mailbox. Refusal "invalid_ticket" for a blank subject or message
+/// or an unknown category or priority or a contact address that is no address.
+Reply create_ticket(const Services& services, const std::string& session_party, TicketForm form);
+
+/// The tickets of `party_id`, for that party's own session only.
+Reply party_tickets(const Services& services, const std::string& session_party,
+                    const std::string& party_id);
+
+}  // namespace meridel::platform::billing

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/clock.hpp"
+#include "db/database.hpp"
+#include "envelope/key_ring.hpp"
+#include "http/reply.hpp"
+#include "services/services.hpp"
+
+namespace meridel::platform::identity {
+
+/// The issuer authenticator apps list the entry under.
+inline constexpr std::string_view kTotpIssuer = "ZeruZO";
+/// Setups within this long answer the same pending secret, so a page that reads the state again
+/// while the person scans the code does not replace the secret being scanned.
+inline constexpr std::int64_t kPendingSecretReuseSeconds = 10 * 60;
+
+/// The factor's state for the party's own session: enrolled, or a pending secret with its QR code.
+Reply mfa_setup(const Services& services, const std::string& session_party,
+                const std::string& party_id);
+/// Turns the factor on when `code` is current for the stored pending secret.
+Reply mfa_verify(const Services& services, const std::string& session_party,
+                 const std::string& party_id, const std::string& code);
+/// Turns the factor off and forgets its secrets.
+Reply mfa_disable(const Services& services, const std::string& session_party,
+                  const std::string& party_id);
+
+/// Whether signing in as the party needs its second factor besides the password.
+bool second_factor_enabled(Database& db, const std::string& party_id);
+
+/// Accepts `code` for the party's enabled factor, once: the code's step is kept, so the same code
+/// and every older one are refused afterwards.
+bool accept_second_factor_code(Database& db, const Clock& clock, const KeyRing& keys,
+                               const std::string& party_id, std::string_view code);
+
+}  // namespace meridel::platform::identity

@@ -1,0 +1,97 @@
+#include "identity/team.hpp"
+
+#include "core/random.hpp"
+#include "core/text.hpp"
+#include "crypto/password_hash.hpp"
+#include "identity/accounts.hpp"
+#include "identity/password_policy.hpp"
+#include "identity/team_store.hpp"
+
+namespace meridel::platform::identity {
+namespace {
+
+bool known_role(const std::string& role) { return role == "org_admin" || role == "member"; }
+
+struct Standing {
+    std::string refusal;
+    bool identity_exists = false;
+};
+
+}  // namespace
+
+Reply provision_team_member(const Services& services, const std::string& session_party,
+                            const TeamMember& member) {
+    if (session_party != member.admin_party_id) return Reply::error(403, "forbidden");
+    const auto admin = party_by_id(services.db, session_party);
+    if (!admin || !admin->is_admin) return Reply::error(403, "forbidden");
+
+    const std::string email = lower_case(trimmed(member.email));
+    const std::string display_name = trimmed(member.first_name) + " " + trimmed(member.last_name);
+    if (!is_email(email) || trimmed(member.first_name).empty() ||
+        trimmed(member.last_name).empty() || member.product_id.empty() ||
+        !known_role(member.role)) {
+        return Reply::invalid_request();
+    }
+
+    const auto standing = services.db.with([&](const Connection& c) -> Standing {
+        const auto subscription = find_subscription_owner(c, member.subscription_code);
+        // Another organisation's code reads as unknown: codes of others are not confirmed.
+        if (!subscription || subscription->tenant_id != admin->tenant_id) {
+            return {"unknown_subscription"};
+        }
+        if (subscription->product_id != member.product_id) return {"product_mismatch"};
+        const auto existing = find_party_by_email(c, email);
+        if (existing && existing->party.tenant_id != admin->tenant_id) return {"email_taken"};
+        return {{}, existing.has_value()};
+    });
+    if (!standing.refusal.empty()) return Reply::refusal(standing.refusal);
+
+    // Only a new identity takes the password; hashing is slow, so it happens before the
+    // database is held.
+    std::optional<std::string> password_hash;
+    if (!standing.identity_exists) {
+        if (!failed_password_rules(member.password, email, admin->org_domain,
+                                   kTeamPasswordSpecials)
+                 .empty()) {
+            return Reply::refusal("password_policy");
+        }
+        auto hash = hash_password(member.password);
+        if (!hash) return Reply::error(503, "service_unavailable");
+        password_hash = std::move(hash).value();
+    }
+
+    return services.db.transaction([&](const Connection& c) -> Reply {
+        const auto now = services.clock.now();
+        auto found = find_party_by_email(c, email);
+        // Someone else may have taken the address while the password was hashed.
+        if (found && found->party.tenant_id != admin->tenant_id) return Reply::refusal("email_taken");
+        const bool existed = found.has_value();
+        if (!existed && !password_hash) return Reply::error(409, "conflict");
+        PartyRecord party;
+        if (existed) {
+            party = found->party;
+        } else {
+            party = PartyRecord{random_id("party-"), admin->tenant_id, email,
+                                display_name,        random_handle(),  false,
+                                admin->org_name,     admin->org_domain, admin->country};
+            insert_party(c, party, *password_hash, now);
+        }
+        const bool role_assigned = find_product_role(c, party.id, member.product_id) != member.role;
+        if (role_assigned) {
+            store_product_role(c,
+                               {party.id, member.product_id, member.role, member.subscription_code,
+                                admin->id},
+                               now);
+        }
+        return Reply::ok({{"ok", true},
+                          {"party_id", party.id},
+                          {"tenant_id", party.tenant_id},
+                          {"email", party.email},
+                          {"display_name", party.display_name},
+                          {"role", member.role},
+                          {"existed", existed},
+                          {"role_assigned", role_assigned}});
+    });
+}
+
+}  // namespace meridel::platform::identity

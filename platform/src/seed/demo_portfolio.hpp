@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace meridel::platform {
+
+/// One order line as a customer would put it in the cart.
+struct DemoLine {
+    std::string product_id;
+    std::string plan_id;
+    std::int64_t seats = 1;
+};
+
+/// One order, as the checkout page would place it at `placed_at`.
+struct DemoOrder {
+    std::int64_t placed_at = 0;
+    std::string billing_cycle;
+    std::vector<DemoLine> lines;
+    bool auto_renewal = true;
+    std::string payment_method;
+    /// Only for "card".
+    std::string card_brand;
+    std::string card_last4;
+};
+
+/// A support ticket and where the operator has taken it since it was opened.
+struct DemoTicket {
+    std::int64_t created_at = 0;
+    std::int64_t updated_at = 0;
+    std::string subject;
+    std::string message;
+    std::string category;
+    std::string priority;
+    std::string status;
+};
+
+struct DemoCustomer {
+    std::string name;
+    std::string domain;
+    std::string country;
+    std::string admin_name;
+    std::string admin_email;
+    std::int64_t created_at = 0;
+    /// Oldest first; none for an organisation that signed up and never bought.
+    std::vector<DemoOrder> orders;
+    /// Oldest first.
+    std::vector<DemoTicket> tickets;
+};
+
+/// The demonstration portfolio for `seed_value`, dated back from `now` (Unix seconds): about
+/// thirty organisations signed up over the last fourteen months in several countries, on every
+/// plan, with bundles and single products, renewals already past, within a week, within a month
+/// and later, auto-renewal on, off and mixed, and tickets of every status, category and priority.
+/// Those properties hold for every seed value; the value decides who gets which story, seat
+/// counts, products and exact days. The same value and day give the same portfolio.
+std::vector<DemoCustomer> demo_portfolio(std::uint64_t seed_value, std::int64_t now);
+
+}  // namespace meridel::platform
