@@ -11,7 +11,9 @@ namespace {
 struct Recovery {
     WebKitWebView* view;
     GtkWidget* notice;
-    std::optional<gint64> reloaded_at;  // the last automatic reload
+    // When the last automatic reload was asked for, moved on to when its page finished loading:
+    // an end while that page loads, or soon after, is the same failure again.
+    std::optional<gint64> reloaded_at;
 };
 
 const char* reason_text(WebKitWebProcessTerminationReason reason) {
@@ -33,6 +35,13 @@ void on_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason
     log_warning(std::string("the web process ") + reason_text(reason) + "; reloading the page");
     recovery->reloaded_at = now;
     webkit_web_view_reload(view);
+}
+
+void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
+    auto* recovery = static_cast<Recovery*>(data);
+    if (event == WEBKIT_LOAD_FINISHED && recovery->reloaded_at) {
+        recovery->reloaded_at = g_get_monotonic_time();
+    }
 }
 
 void on_reload_clicked(GtkButton*, gpointer data) {
@@ -64,6 +73,7 @@ GtkWidget* web_view_with_recovery(WebKitWebView* view) {
     recovery->notice = crash_notice(recovery);
     gtk_box_pack_start(GTK_BOX(box), recovery->notice, FALSE, FALSE, 0);
     gtk_box_pack_start(GTK_BOX(box), GTK_WIDGET(view), TRUE, TRUE, 0);
+    g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), recovery);
     g_signal_connect_data(
         view, "web-process-terminated", G_CALLBACK(on_terminated), recovery,
         [](gpointer data, GClosure*) { delete static_cast<Recovery*>(data); }, GConnectFlags{});

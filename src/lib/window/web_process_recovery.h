@@ -5,7 +5,8 @@
 
 namespace meridel::desktop {
 
-// How soon after an automatic reload a second end of the web process counts as "again at once".
+// How soon after an automatic reload (after its page finished loading) a second end of the web
+// process counts as "again at once".
 inline constexpr gint64 kRecrashWindowMicroseconds = 10 * G_USEC_PER_SEC;
 
 // The text and button of the notice shown when the page cannot be brought back by itself.
