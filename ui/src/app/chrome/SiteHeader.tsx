@@ -1,4 +1,6 @@
+import { useState } from 'react';
 import { Link, NavLink, useNavigate } from 'react-router';
+import { forgetDesktopSignIn } from '../../services/desktop/refreshVault';
 import { useCartCount } from '../../services/stores/cart';
 import { watchedSession, writeSession } from '../../services/stores/session';
 import { useStoredRecord } from '../../services/stores/useStoredRecord';
@@ -12,10 +14,12 @@ export function SiteHeader() {
   const session = useStoredRecord(watchedSession, { acrossWindows: true });
   const cartCount = useCartCount();
   const navigate = useNavigate();
+  const [keyringNotice, setKeyringNotice] = useState<string | null>(null);
 
   const signOut = () => {
     writeSession(null);
     navigate('/');
+    void forgetDesktopSignIn(session).then(setKeyringNotice);
   };
 
   return (
@@ -71,6 +75,14 @@ export function SiteHeader() {
           )}
         </nav>
       </div>
+      {keyringNotice && !session && (
+        <p
+          role="alert"
+          style={{ margin: 0, padding: '6px 24px', textAlign: 'center', color: 'var(--color-danger)' }}
+        >
+          {keyringNotice}
+        </p>
+      )}
     </header>
   );
 }

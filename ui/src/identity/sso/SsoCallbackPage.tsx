@@ -2,6 +2,7 @@ import { useEffect, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { wireOidcSession, sessionFromOidcUser } from './oidcSession';
 import { completeSingleSignOn } from './singleSignOn';
+import './sso.css';
 
 const DEFAULT_RETURN_PATH = '/dashboard';
 

@@ -1,6 +1,7 @@
 import { UserManager, WebStorageStateStore } from 'oidc-client-ts';
 import { deployment } from '../../app/deployment';
 import { isDesktopHost } from '../../services/desktop/bridge';
+import { RefreshTokenInMemoryStore } from './refreshTokenStore';
 
 /** Prefix of every key the client keeps in local storage. */
 export const OIDC_STORE_PREFIX = 'meridel.portal.oidc.';
@@ -34,7 +35,9 @@ let client: UserManager | undefined;
 
 /** The page's one client, created on first use. */
 export function getOidcClient(): UserManager {
-  client ??= new UserManager({
+  if (client) return client;
+  const webStore = new WebStorageStateStore({ prefix: OIDC_STORE_PREFIX, store: window.localStorage });
+  client = new UserManager({
     authority: oidcAuthority(),
     client_id: deployment.oidcClientId || DEFAULT_CLIENT_ID,
     redirect_uri: oidcRedirectUri(),
@@ -43,8 +46,8 @@ export function getOidcClient(): UserManager {
     response_mode: 'query',
     scope: deployment.oidcScopes || DEFAULT_SCOPES,
     // The user outlives the window; the pending request's state sits beside it.
-    userStore: new WebStorageStateStore({ prefix: OIDC_STORE_PREFIX, store: window.localStorage }),
-    stateStore: new WebStorageStateStore({ prefix: OIDC_STORE_PREFIX, store: window.localStorage }),
+    userStore: isDesktopHost() ? new RefreshTokenInMemoryStore(webStore) : webStore,
+    stateStore: webStore,
     automaticSilentRenew: true,
     loadUserInfo: true,
   });

@@ -1,6 +1,8 @@
-import type { User } from 'oidc-client-ts';
+import { ErrorResponse, type User, type UserManager } from 'oidc-client-ts';
 import { deployment } from '../../app/deployment';
-import { writeSession, type Session } from '../../services/stores/session';
+import { isDesktopHost } from '../../services/desktop/bridge';
+import { clearRefreshToken, saveRefreshToken, type VaultAccount } from '../../services/desktop/refreshVault';
+import { readSession, subscribeSession, writeSession, type Session } from '../../services/stores/session';
 import { getOidcClient } from './oidcClient';
 
 const HANDLE_MAX_LENGTH = 20;
@@ -45,11 +47,45 @@ export function sessionFromOidcUser(user: User): Session {
 
 let wired = false;
 
-/** Keeps the session in step with every user the client loads (sign-in and each silent renewal). */
+/**
+ * Keeps the session in step with every user the client loads (sign-in and each silent renewal).
+ * Inside the desktop host each new refresh token also goes to the keyring, since the client's
+ * stored user holds none there.
+ */
 export function wireOidcSession(): void {
   if (wired) return;
   wired = true;
-  getOidcClient().events.addUserLoaded((user) => {
-    if (user && user.expired !== true) sessionFromOidcUser(user);
+  const client = getOidcClient();
+  const inHost = isDesktopHost();
+  client.events.addUserLoaded((user) => {
+    if (!user || user.expired === true) return;
+    const session = sessionFromOidcUser(user);
+    // A keyring that refuses leaves the token in memory for this run; after a restart the person
+    // signs in again, which is better than keeping it in clear.
+    if (inHost && user.refresh_token) saveRefreshToken(session, user.refresh_token).catch(() => undefined);
   });
+  if (inHost) followDesktopSignOut(client);
+}
+
+function followDesktopSignOut(client: UserManager): void {
+  client.events.addSilentRenewError((error) => {
+    const session = readSession();
+    if (session && isRefusedRefreshToken(error)) void endRefusedSession(session);
+  });
+  // Without its user the client renews nothing more, so a sign-out is not undone by a later renewal.
+  subscribeSession(() => {
+    if (readSession() === null) void client.removeUser();
+  });
+}
+
+/** The provider no longer honours the refresh token (revoked, expired, reused). */
+export function isRefusedRefreshToken(error: unknown): boolean {
+  return error instanceof ErrorResponse && error.error === 'invalid_grant';
+}
+
+/** Forgets a token the provider refused and signs the person out, quietly: nothing is left to fix. */
+export async function endRefusedSession(account: VaultAccount): Promise<void> {
+  await clearRefreshToken(account).catch(() => undefined);
+  await getOidcClient().removeUser();
+  writeSession(null);
 }
