@@ -10,6 +10,14 @@ const port = (process.env.MERIDEL_E2E_PORT ??= execFileSync('../scripts/free-por
   encoding: 'utf8',
 }).trim());
 const baseURL = `https://127.0.0.1:${port}`;
+// The admin console's suite works on the seeded demonstration portfolio, on a platform of its own:
+// no other suite's organisations or tickets change what it counts, and no other suite sees them.
+let consolePort = process.env.MERIDEL_E2E_CONSOLE_PORT;
+while (!consolePort || consolePort === port) {
+  consolePort = execFileSync('../scripts/free-port', { encoding: 'utf8' }).trim();
+}
+process.env.MERIDEL_E2E_CONSOLE_PORT = consolePort;
+const consoleURL = `https://127.0.0.1:${consolePort}`;
 
 // The local platform serves the portal: a fresh data folder and operator password per run, made
 // once by the first evaluation and handed to the others (and to the tests) through the environment.
@@ -20,6 +28,7 @@ if (!existsSync(platformBin)) {
 if (!process.env.MERIDEL_E2E_TEMP) {
   const temp = mkdtempSync(join(tmpdir(), 'meridel-e2e-'));
   execFileSync(platformBin, ['init', '--data', join(temp, 'data')], { stdio: 'ignore' });
+  execFileSync(platformBin, ['init', '--data', join(temp, 'console-data')], { stdio: 'ignore' });
   const password = `E2e!${randomBytes(12).toString('base64url')}`;
   writeFileSync(join(temp, 'operator-password'), `${password}\n`, { mode: 0o600 });
   process.env.MERIDEL_E2E_TEMP = temp;
@@ -28,10 +37,12 @@ if (!process.env.MERIDEL_E2E_TEMP) {
   process.env.NODE_EXTRA_CA_CERTS = join(temp, 'data', 'tls', 'cert.pem');
 }
 const temp = process.env.MERIDEL_E2E_TEMP;
-const certificate = new X509Certificate(readFileSync(join(temp, 'data', 'tls', 'cert.pem')));
-const spkiPin = createHash('sha256')
-  .update(certificate.publicKey.export({ type: 'spki', format: 'der' }))
-  .digest('base64');
+const spkiPins = ['data', 'console-data'].map((folder) => {
+  const certificate = new X509Certificate(readFileSync(join(temp, folder, 'tls', 'cert.pem')));
+  return createHash('sha256')
+    .update(certificate.publicKey.export({ type: 'spki', format: 'der' }))
+    .digest('base64');
+});
 
 export default defineConfig({
   testDir: './e2e',
@@ -58,23 +69,46 @@ export default defineConfig({
         '--disable-background-networking',
         '--disable-component-update',
         '--disable-sync',
-        // Chromium trusts exactly the certificate of this run's platform.
-        `--ignore-certificate-errors-spki-list=${spkiPin}`,
+        // Chromium trusts exactly the certificates of this run's platforms.
+        `--ignore-certificate-errors-spki-list=${spkiPins.join(',')}`,
       ],
     },
   },
-  webServer: {
-    command: [
-      platformBin,
-      'serve',
-      '--host 127.0.0.1',
-      `--port ${port}`,
-      `--data ${join(temp, 'data')}`,
-      `--web-root ${resolve('dist')}`,
-      `--operator-password-file ${join(temp, 'operator-password')}`,
-      '--local-outbox',
-    ].join(' '),
-    port: Number(port),
-    reuseExistingServer: false,
-  },
+  projects: [
+    { name: 'portal', testIgnore: '**/admin.e2e.ts' },
+    { name: 'console', testMatch: '**/admin.e2e.ts', use: { baseURL: consoleURL } },
+  ],
+  webServer: [
+    {
+      command: [
+        platformBin,
+        'serve',
+        '--host 127.0.0.1',
+        `--port ${port}`,
+        `--data ${join(temp, 'data')}`,
+        `--web-root ${resolve('dist')}`,
+        `--operator-password-file ${join(temp, 'operator-password')}`,
+        '--local-outbox',
+      ].join(' '),
+      port: Number(port),
+      reuseExistingServer: false,
+    },
+    {
+      // Seeding the portfolio takes a while: ready once it answers, not once the port is bound.
+      command: [
+        platformBin,
+        'serve',
+        '--host 127.0.0.1',
+        `--port ${consolePort}`,
+        `--data ${join(temp, 'console-data')}`,
+        `--web-root ${resolve('dist')}`,
+        `--operator-password-file ${join(temp, 'operator-password')}`,
+        '--seed',
+      ].join(' '),
+      url: `${consoleURL}/`,
+      ignoreHTTPSErrors: true,
+      timeout: 240_000,
+      reuseExistingServer: false,
+    },
+  ],
 });

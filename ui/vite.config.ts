@@ -34,6 +34,38 @@ export default defineConfig({
       name: 'meridel-index-origin',
       transformIndexHtml: (html) => html.replaceAll('%PORTAL_ORIGIN%', deployment.portalOrigin),
     },
+    {
+      // The first paint sets its running text in this face: fetched beside the stylesheet rather
+      // than once the stylesheet has been read. Its hashed name is known only after bundling.
+      name: 'meridel-body-font-preload',
+      apply: 'build',
+      transformIndexHtml: {
+        order: 'post',
+        handler: (_html, { bundle }) => {
+          const face = Object.values(bundle ?? {}).find(
+            (file) =>
+              file.type === 'asset' &&
+              file.originalFileNames.some((name) =>
+                name.endsWith('/plus-jakarta-sans-latin-400-normal.woff2'),
+              ),
+          );
+          if (!face) throw new Error('The body face is missing from the build.');
+          return [
+            {
+              tag: 'link',
+              attrs: {
+                rel: 'preload',
+                href: `/${face.fileName}`,
+                as: 'font',
+                type: 'font/woff2',
+                crossorigin: true,
+              },
+              injectTo: 'head',
+            },
+          ];
+        },
+      },
+    },
   ],
   build: { target: 'es2022', assetsInlineLimit: 0 },
   test: {

@@ -104,7 +104,8 @@ TEST_F(BillingRoutes, CheckoutPricesTheSharedCartsAsThePortalShowsThem) {
     auto buyer = customer("pricing");
     std::set<std::string> codes;
     std::size_t grants = 0;
-    for (const auto& cart : priced_carts().at("carts")) {
+    const json carts = priced_carts();
+    for (const auto& cart : carts.at("carts")) {
         SCOPED_TRACE(cart.at("name").get<std::string>());
         const auto& items = cart.at("items");
         const auto& expected = cart.at("expected");
@@ -187,7 +188,8 @@ TEST_F(BillingRoutes, ValidateAnswersEachCouponRuleWithItsWord) {
     }
 
     json offered = json::array();
-    for (const auto& coupon : anyone.get(kBilling + "billing/coupons/active").json.at("coupons")) {
+    const auto active = anyone.get(kBilling + "billing/coupons/active");
+    for (const auto& coupon : active.json.at("coupons")) {
         offered.push_back(coupon.at("code"));
     }
     EXPECT_EQ(offered, json({"LAUNCH15", "SCALE500"}));
@@ -382,7 +384,8 @@ TEST_F(BillingRoutes, SavedCardsKeepExactlyOneDefaultAndOnlyTheirOwner) {
     const auto default_card = [&] {
         std::string found;
         int defaults = 0;
-        for (const auto& card : owner.client->sealed_get(list_path).json.at("payment_methods")) {
+        const auto listed = owner.client->sealed_get(list_path);
+        for (const auto& card : listed.json.at("payment_methods")) {
             if (card.at("default") == true) {
                 ++defaults;
                 found = card.at("last4");
@@ -392,7 +395,8 @@ TEST_F(BillingRoutes, SavedCardsKeepExactlyOneDefaultAndOnlyTheirOwner) {
         return found;
     };
     const auto id_of = [&](const std::string& last4) {
-        for (const auto& card : owner.client->sealed_get(list_path).json.at("payment_methods")) {
+        const auto listed = owner.client->sealed_get(list_path);
+        for (const auto& card : listed.json.at("payment_methods")) {
             if (card.at("last4") == last4) return card.at("id").get<std::string>();
         }
         return std::string();

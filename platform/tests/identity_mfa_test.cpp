@@ -3,10 +3,12 @@
 
 #include <regex>
 #include <string>
+#include <vector>
 
+#include "crypto/password_hash.hpp"
+#include "identity/accounts.hpp"
 #include "identity/second_factor.hpp"
 #include "identity/totp.hpp"
-#include "seed/demo_seed.hpp"
 #include "support/test_platform.hpp"
 
 namespace meridel::platform::identity {
@@ -19,22 +21,39 @@ const std::string kDisable = "/api/zeruzo/api/v1/me/mfa/disable";
 // The S256 challenge of a verifier this test never needs: no code is exchanged here.
 constexpr const char* kChallenge = "R2SaD2zGIG09PW12_dtCn17EQtg6kNKIJDkJC6zmDjI";
 
+struct Account {
+    std::string organisation;
+    std::string email;
+    std::string password;
+};
+
 /// Two organisations whose administrators are signed in, one client each.
 class SecondFactor : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto seeded = seed_demo_organisations(platform.platform().database(), platform.clock());
-        ASSERT_TRUE(seeded);
-        ASSERT_GE(seeded->size(), 2u);
-        owner = (*seeded)[0];
-        const auto other = (*seeded)[1];
+        const std::vector<Account> seeded = {organisation_of("Acme", "acme.test"),
+                                                   organisation_of("Globex", "globex.test")};
+        owner = seeded[0];
+        const auto other = seeded[1];
         party = sign_in(client, owner).at("party_id");
         other_party = sign_in(other_client, other).at("party_id");
         provider.set_ca_cert_path(platform.data().tls_certificate().c_str());
         provider.enable_server_certificate_verification(true);
     }
 
-    nlohmann::json sign_in(testing::PortalClient& as, const SeededAccount& account) {
+    /// A new organisation whose root administrator is "ada@" its domain.
+    Account organisation_of(const std::string& name, const std::string& domain) {
+        const std::string email = "ada@" + domain;
+        const std::string password = "Corr3ct-Horse!";
+        const auto hash = hash_password(password);
+        platform.platform().database().with([&](const Connection& c) {
+            return create_organisation(c, {name, domain, "Germany", email, "Ada Lovelace", *hash},
+                                       platform.clock());
+        });
+        return {name, email, password};
+    }
+
+    nlohmann::json sign_in(testing::PortalClient& as, const Account& account) {
         return as.sealed_post(kLogin, {{"email", account.email}, {"password", account.password}})
             .json;
     }
@@ -79,7 +98,7 @@ class SecondFactor : public ::testing::Test {
     testing::PortalClient client{platform};
     testing::PortalClient other_client{platform};
     httplib::SSLClient provider{"127.0.0.1", platform.port()};
-    SeededAccount owner;
+    Account owner;
     std::string party;
     std::string other_party;
 };

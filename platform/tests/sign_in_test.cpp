@@ -3,6 +3,7 @@
 #include "billing/admin_tokens.hpp"
 #include "billing/billing_logic.hpp"
 #include "seed/demo_seed.hpp"
+#include "services/throttle.hpp"
 #include "support/test_platform.hpp"
 
 namespace meridel::platform {
@@ -136,6 +137,35 @@ TEST_F(SignIn, AdminTokensEndAfterEightIdleHours) {
         return row.integer(0);
     }),
               0);
+}
+
+TEST_F(SignIn, GuessesWaitAGrowingDelayAndTheRefusalStaysTheSame) {
+    const auto login = [&](const std::string& email, const std::string& password) {
+        testing::PortalClient fresh(platform);
+        return fresh.sealed_post(kLogin, {{"email", email}, {"password", password}}).json;
+    };
+    const nlohmann::json refused = {{"error", "invalid_credentials"}};
+    for (const auto& email : {first.email, std::string("nobody@nowhere.example")}) {
+        SCOPED_TRACE(email);
+        for (int guess = 0; guess < GuessThrottle::kPerAccount.free_failures + 1; ++guess) {
+            EXPECT_EQ(login(email, "Wrong-guess-1"), refused);
+        }
+    }
+    // The account waits now: even the right password is refused, in the same word.
+    EXPECT_EQ(login(first.email, first.password), refused);
+    platform.clock().advance(1);
+    EXPECT_TRUE(login(first.email, first.password).contains("party_id"));
+    // A success clears the account; another account was never held up by it.
+    EXPECT_TRUE(login(second.email, second.password).contains("party_id"));
+
+    // Each further failure doubles the wait.
+    for (int guess = 0; guess < GuessThrottle::kPerAccount.free_failures + 2; ++guess) {
+        login(first.email, "Wrong-guess-2");
+        platform.clock().advance(1);
+    }
+    EXPECT_EQ(login(first.email, first.password), refused);
+    platform.clock().advance(1);
+    EXPECT_TRUE(login(first.email, first.password).contains("party_id"));
 }
 
 }  // namespace

@@ -109,6 +109,33 @@ TEST_F(SignupFlow, CodesExpireAfterTenMinutes) {
     EXPECT_FALSE(verify(second, second_code).json.empty());
 }
 
+TEST_F(SignupFlow, ANewCodeReplacesTheOldOneAndBuysNoMoreGuesses) {
+    const std::string first = request_code();
+    const std::string first_code = client.latest_code("wile@acme-rockets.example");
+    EXPECT_EQ(verify(first, wrong(first_code)).json.at("error"), "otp_mismatch");
+
+    const std::string second = request_code();
+    const std::string second_code = client.latest_code("wile@acme-rockets.example");
+    EXPECT_EQ(verify(first, first_code).json.at("error"), "otp_expired") << "replaced";
+    EXPECT_EQ(platform.count("signup_requests"), 1);
+    // The wrong try made against the first code still counts against the second.
+    for (int attempt = 2; attempt < kSignupCodeMaxFailures; ++attempt) {
+        EXPECT_EQ(verify(second, wrong(second_code)).json.at("error"), "otp_mismatch") << attempt;
+    }
+    EXPECT_EQ(verify(second, wrong(second_code)).json.at("error"), "too_many_attempts");
+    EXPECT_EQ(client.sealed_post(kRequestOtp, application()).json.value("error", ""),
+              "too_many_attempts");
+}
+
+TEST_F(SignupFlow, CodesSentToOneApplicantAreCapped) {
+    for (int sent = 0; sent < identity::kSignupCodeMaxSends; ++sent) request_code();
+    EXPECT_EQ(client.sealed_post(kRequestOtp, application()).json.value("error", ""),
+              "too_many_attempts");
+    // Once the last code has expired the applicant may start again.
+    platform.clock().advance(kSignupCodeLifetimeSeconds);
+    EXPECT_FALSE(request_code().empty());
+}
+
 TEST_F(SignupFlow, RefusesApplicationsWithTheWordsThePortalMaps) {
     struct Case {
         const char* name;

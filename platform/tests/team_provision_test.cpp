@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "billing/codes.hpp"
-#include "seed/demo_seed.hpp"
+#include "crypto/password_hash.hpp"
+#include "identity/accounts.hpp"
 #include "support/test_platform.hpp"
 
 namespace meridel::platform::identity {
@@ -14,8 +16,14 @@ const std::string kProvision = "/api/zeruzo/api/v1/team/provision";
 // Drawn from the portal's generator alphabet, "=" and "+" included.
 constexpr const char* kGeneratedPassword = "Xq7=mP+v9kLr2#wa";
 
+struct Account {
+    std::string organisation;
+    std::string email;
+    std::string password;
+};
+
 struct Organisation {
-    SeededAccount admin;
+    Account admin;
     std::string party_id;
     std::string tenant_id;
     std::string code;  // of its subscription to "zorvhealth"
@@ -25,14 +33,25 @@ struct Organisation {
 class TeamProvision : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto seeded = seed_demo_organisations(platform.platform().database(), platform.clock());
-        ASSERT_TRUE(seeded);
-        ASSERT_GE(seeded->size(), 2u);
-        ours = organisation(client, (*seeded)[0]);
-        theirs = organisation(their_client, (*seeded)[1]);
+        const std::vector<Account> seeded = {organisation_of("Acme", "acme.test"),
+                                                   organisation_of("Globex", "globex.test")};
+        ours = organisation(client, seeded[0]);
+        theirs = organisation(their_client, seeded[1]);
     }
 
-    Organisation organisation(testing::PortalClient& as, const SeededAccount& admin) {
+    /// A new organisation whose root administrator is "ada@" its domain.
+    Account organisation_of(const std::string& name, const std::string& domain) {
+        const std::string email = "ada@" + domain;
+        const std::string password = "Corr3ct-Horse!";
+        const auto hash = hash_password(password);
+        platform.platform().database().with([&](const Connection& c) {
+            return create_organisation(c, {name, domain, "Germany", email, "Ada Lovelace", *hash},
+                                       platform.clock());
+        });
+        return {name, email, password};
+    }
+
+    Organisation organisation(testing::PortalClient& as, const Account& admin) {
         const auto party =
             as.sealed_post(kLogin, {{"email", admin.email}, {"password", admin.password}}).json;
         Organisation org{admin, party.at("party_id"), party.at("tenant_id"),

@@ -56,9 +56,8 @@ const pages: CheckedPage[] = [
   },
 ];
 
-// One page per test, so a slow page has the whole limit to itself. The header is checked with the
-// page (it keeps light colours in the dark theme); the footer's column titles skip heading levels,
-// a known finding left out here.
+// One page per test, so a slow page has the whole limit to itself. The header and the footer are
+// checked with the page (the header keeps light colours in the dark theme).
 for (const theme of ['light', 'dark'] as const) {
   for (const { path, ready, cart, timeLimitMs } of pages) {
     test(`${path} passes the accessibility rules in the ${theme} theme`, async ({ page }) => {
@@ -77,7 +76,7 @@ for (const theme of ['light', 'dark'] as const) {
       await page.goto(path);
       await expect(ready(page)).toBeVisible();
       await expect(page.locator('html')).toHaveAttribute('data-theme', theme);
-      const { violations } = await new AxeBuilder({ page }).exclude('footer').analyze();
+      const { violations } = await new AxeBuilder({ page }).analyze();
       expect(
         violations.map(({ id, nodes }) => `${id} ${nodes.map((node) => node.target.join(' ')).join(', ')}`),
       ).toEqual([]);

@@ -80,7 +80,9 @@ Reply validate_coupon(const Services& services, const std::string& code, Money s
         return find_coupon(c, key);
     });
     const auto verdict = evaluate_coupon(coupon, subtotal, utc_date(services.clock.now()));
-    if (!coupon) return Reply::ok({{"valid", false}, {"code", key}, {"error", verdict.error}});
+    if (!coupon) {
+        return Reply::ok({{"valid", false}, {"code", key}, {"discount", 0}, {"error", verdict.error}});
+    }
     nlohmann::json answer = coupon_answer(*coupon);
     for (const char* internal : {"max_uses", "uses_count", "active"}) answer.erase(internal);
     answer["valid"] = verdict.valid;

@@ -2,13 +2,38 @@
 
 #include <sodium.h>
 
+#include <semaphore>
+
 #include "core/random.hpp"
 
 namespace meridel::platform {
+namespace {
+
+/// Each argon2id run takes 64 MiB and a core for a while: at most this many run at once, however
+/// many sign-ins arrive together, so memory stays bounded and requests that need no hashing (files,
+/// keys) keep a core.
+constexpr std::ptrdiff_t kConcurrentHashes = 2;
+
+std::counting_semaphore<kConcurrentHashes>& hashing_slots() {
+    static std::counting_semaphore<kConcurrentHashes> slots(kConcurrentHashes);
+    return slots;
+}
+
+/// Holds one hashing slot for its lifetime.
+class HashingSlot {
+  public:
+    HashingSlot() { hashing_slots().acquire(); }
+    ~HashingSlot() { hashing_slots().release(); }
+    HashingSlot(const HashingSlot&) = delete;
+    HashingSlot& operator=(const HashingSlot&) = delete;
+};
+
+}  // namespace
 
 Result<std::string> hash_password(const std::string& password) {
     start_sodium();
     char encoded[crypto_pwhash_STRBYTES];
+    const HashingSlot slot;
     if (crypto_pwhash_str_alg(
             encoded, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
             crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0) {
@@ -19,6 +44,7 @@ Result<std::string> hash_password(const std::string& password) {
 
 bool verify_password(const std::string& encoded_hash, const std::string& password) {
     start_sodium();
+    const HashingSlot slot;
     return crypto_pwhash_str_verify(encoded_hash.c_str(), password.data(), password.size()) == 0;
 }
 

@@ -17,6 +17,21 @@ PartyRecord read_party(const Statement& row) {
                        row.text("country")};
 }
 
+SignupRequest read_signup_request(const Statement& row) {
+    return SignupRequest{row.text("id"),
+                         row.text("code_hash"),
+                         row.integer("failed_attempts"),
+                         row.integer("expires_at"),
+                         row.text("organisation_name"),
+                         row.text("organisation_domain"),
+                         row.text("admin_email"),
+                         row.text("admin_name"),
+                         row.text("password_hash"),
+                         row.text("country"),
+                         row.text("delivery_email"),
+                         row.integer("codes_sent")};
+}
+
 }  // namespace
 
 std::optional<PartyCredentials> find_party_by_email(const Connection& connection,
@@ -86,7 +101,8 @@ void insert_signup_request(const Connection& connection, const SignupRequest& re
         .prepare(
             "INSERT INTO signup_requests (id, code_hash, organisation_name, "
             "organisation_domain, admin_email, admin_name, password_hash, country, "
-            "delivery_email, expires_at, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            "delivery_email, expires_at, created_at, failed_attempts, codes_sent) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
         .bind(1, request.id)
         .bind(2, request.code_hash)
         .bind(3, request.organisation_name)
@@ -98,6 +114,8 @@ void insert_signup_request(const Connection& connection, const SignupRequest& re
         .bind(9, request.delivery_email)
         .bind(10, request.expires_at)
         .bind(11, now)
+        .bind(12, request.failed_attempts)
+        .bind(13, request.codes_sent)
         .run();
 }
 
@@ -105,21 +123,28 @@ std::optional<SignupRequest> find_signup_request(const Connection& connection,
                                                  const std::string& id) {
     auto row = connection.prepare(
         "SELECT id, code_hash, failed_attempts, expires_at, organisation_name, "
-        "organisation_domain, admin_email, admin_name, password_hash, country, delivery_email "
-        "FROM signup_requests WHERE id = ?");
+        "organisation_domain, admin_email, admin_name, password_hash, country, delivery_email, "
+        "codes_sent FROM signup_requests WHERE id = ?");
     row.bind(1, id);
     if (!row.step()) return std::nullopt;
-    return SignupRequest{row.text("id"),
-                         row.text("code_hash"),
-                         row.integer("failed_attempts"),
-                         row.integer("expires_at"),
-                         row.text("organisation_name"),
-                         row.text("organisation_domain"),
-                         row.text("admin_email"),
-                         row.text("admin_name"),
-                         row.text("password_hash"),
-                         row.text("country"),
-                         row.text("delivery_email")};
+    return read_signup_request(row);
+}
+
+std::optional<SignupRequest> find_signup_request_of(const Connection& connection,
+                                                    const std::string& domain,
+                                                    const std::string& admin_email) {
+    auto row = connection.prepare(
+        "SELECT id, code_hash, failed_attempts, expires_at, organisation_name, "
+        "organisation_domain, admin_email, admin_name, password_hash, country, delivery_email, "
+        "codes_sent FROM signup_requests WHERE organisation_domain = ? AND admin_email = ? "
+        "ORDER BY created_at DESC LIMIT 1");
+    row.bind(1, domain).bind(2, admin_email);
+    if (!row.step()) return std::nullopt;
+    return read_signup_request(row);
+}
+
+void purge_signup_requests(const Connection& connection, std::int64_t before) {
+    connection.prepare("DELETE FROM signup_requests WHERE expires_at <= ?").bind(1, before).run();
 }
 
 void count_signup_failure(const Connection& connection, const std::string& id) {

@@ -39,6 +39,8 @@ struct SignupRequest {
     std::string password_hash;
     std::string country;
     std::string delivery_email;
+    /// Codes sent for this sign-up so far, this one included.
+    std::int64_t codes_sent = 1;
 };
 
 std::optional<PartyCredentials> find_party_by_email(const Connection& connection,
@@ -59,6 +61,12 @@ void insert_signup_request(const Connection& connection, const SignupRequest& re
                            std::int64_t now);
 std::optional<SignupRequest> find_signup_request(const Connection& connection,
                                                  const std::string& id);
+/// The live request of the same applicant (organisation domain and administrator address).
+std::optional<SignupRequest> find_signup_request_of(const Connection& connection,
+                                                    const std::string& domain,
+                                                    const std::string& admin_email);
+/// Requests whose code expired before `before`.
+void purge_signup_requests(const Connection& connection, std::int64_t before);
 void count_signup_failure(const Connection& connection, const std::string& id);
 void delete_signup_request(const Connection& connection, const std::string& id);
 

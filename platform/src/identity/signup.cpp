@@ -79,17 +79,30 @@ Reply request_signup_code(const Services& services, const SignupApplication& app
     const std::string otp_id = random_id("otp-");
     const std::string code = random_digits(6);
     const auto now = services.clock.now();
-    services.db.transaction([&](const Connection& c) {
+    return services.db.transaction([&](const Connection& c) -> Reply {
+        purge_signup_requests(c, now);
+        // One live code per applicant: a new code replaces the old one and inherits its wrong
+        // tries, so asking again never buys more guesses; the codes sent are capped.
+        std::int64_t failed = 0;
+        std::int64_t sent = 1;
+        if (const auto live = find_signup_request_of(c, org.domain, org.admin_email)) {
+            if (live->codes_sent >= kSignupCodeMaxSends ||
+                live->failed_attempts >= kSignupCodeMaxFailures) {
+                return Reply::refusal("too_many_attempts");
+            }
+            failed = live->failed_attempts;
+            sent = live->codes_sent + 1;
+            delete_signup_request(c, live->id);
+        }
         insert_signup_request(c,
-                              {otp_id, code_hash(otp_id, code), 0,
+                              {otp_id, code_hash(otp_id, code), failed,
                                now + kSignupCodeLifetimeSeconds, org.name, org.domain,
                                org.admin_email, org.admin_name, password_hash.value(), org.country,
-                               app->delivery_email},
+                               app->delivery_email, sent},
                               now);
         services.outbox.send(c, code_mail(app->delivery_email, org.name, code));
-        return Done{};
+        return Reply::ok({{"otp_id", otp_id}, {"delivery_email", app->delivery_email}});
     });
-    return Reply::ok({{"otp_id", otp_id}, {"delivery_email", app->delivery_email}});
 }
 
 Reply verify_signup_code(const Services& services, const std::string& otp_id,

@@ -10,6 +10,8 @@ namespace meridel::platform::identity {
 
 inline constexpr std::int64_t kSignupCodeLifetimeSeconds = 10 * 60;
 inline constexpr std::int64_t kSignupCodeMaxFailures = 5;
+/// Codes one applicant may be sent for one organisation while a code of theirs is live.
+inline constexpr std::int64_t kSignupCodeMaxSends = 5;
 
 /// An organisation's application as sent (fields present, typed and within their lengths).
 struct SignupApplication {

@@ -11,6 +11,8 @@ struct DemoLine {
     std::string product_id;
     std::string plan_id;
     std::int64_t seats = 1;
+
+    friend bool operator==(const DemoLine&, const DemoLine&) = default;
 };
 
 /// One order, as the checkout page would place it at `placed_at`.
@@ -23,6 +25,8 @@ struct DemoOrder {
     /// Only for "card".
     std::string card_brand;
     std::string card_last4;
+
+    friend bool operator==(const DemoOrder&, const DemoOrder&) = default;
 };
 
 /// A support ticket and where the operator has taken it since it was opened.
@@ -34,6 +38,8 @@ struct DemoTicket {
     std::string category;
     std::string priority;
     std::string status;
+
+    friend bool operator==(const DemoTicket&, const DemoTicket&) = default;
 };
 
 struct DemoCustomer {
@@ -47,6 +53,8 @@ struct DemoCustomer {
     std::vector<DemoOrder> orders;
     /// Oldest first.
     std::vector<DemoTicket> tickets;
+
+    friend bool operator==(const DemoCustomer&, const DemoCustomer&) = default;
 };
 
 /// The demonstration portfolio for `seed_value`, dated back from `now` (Unix seconds): about

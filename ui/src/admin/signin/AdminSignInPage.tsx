@@ -5,6 +5,7 @@ import { LogoMark } from '../../app/chrome/LogoMark';
 import { PasswordField } from '../../app/widgets/PasswordField';
 import { readAdminSession } from '../../services/stores/adminSession';
 import { useAdminSignIn } from '../api/useAdminSignIn';
+import './adminSignIn.css';
 
 /** The console operator's own sign-in page, outside the site chrome. */
 export default function AdminSignInPage() {

@@ -31,7 +31,7 @@ export function SiteFooter() {
             </p>
           </div>
           <nav aria-label="Suites">
-            <h6>Suites</h6>
+            <h2 className="footer-title">Suites</h2>
             <ul>
               {footerSuiteLinks.map(({ label, suite }) => (
                 <li key={label}>
@@ -41,7 +41,7 @@ export function SiteFooter() {
             </ul>
           </nav>
           <nav aria-label="Company">
-            <h6>Company</h6>
+            <h2 className="footer-title">Company</h2>
             <ul>
               <li>
                 <a href="/security">Security &amp; compliance</a>
@@ -58,7 +58,7 @@ export function SiteFooter() {
             </ul>
           </nav>
           <nav aria-label="Get started">
-            <h6>Get started</h6>
+            <h2 className="footer-title">Get started</h2>
             <ul>
               <li>
                 <a href="/signup">Onboard your organisation</a>

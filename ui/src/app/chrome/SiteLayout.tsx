@@ -4,6 +4,7 @@ import { PageErrorBoundary } from '../PageErrorBoundary';
 import { PageLoading } from '../widgets/PageLoading';
 import { SiteFooter } from './SiteFooter';
 import { SiteHeader } from './SiteHeader';
+import './chrome.css';
 
 export function SiteLayout() {
   return (

@@ -5,6 +5,7 @@ import { CartRow } from './CartRow';
 import { CartSummary } from './CartSummary';
 import { EmptyCart } from './EmptyCart';
 import { NextSteps } from './NextSteps';
+import './cart.css';
 
 export default function CartPage() {
   const lines = useCartLines();

@@ -2,6 +2,7 @@ import { Link } from 'react-router';
 import { dollars } from '../plans/money';
 import { cycleAmounts, monthlyTotals } from '../plans/pricing';
 import type { CartLine } from '../../services/stores/cart';
+import './summary.css';
 
 export function CartSummary({ lines }: { lines: readonly CartLine[] }) {
   const { monthlyBase, needsContact } = monthlyTotals(lines);

@@ -11,6 +11,8 @@ import {
   type BillingCycle,
 } from '../plans';
 import { cents, type CheckoutAmounts } from './amounts';
+import '../cart/summary.css';
+import '../products/iconFrame.css';
 
 interface OrderSummaryProps {
   lines: readonly CartLine[];

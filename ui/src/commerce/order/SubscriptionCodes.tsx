@@ -2,6 +2,7 @@ import type { CSSProperties } from 'react';
 import { DEFAULT_SUITE_COLOUR, findProduct, Icon, suiteColour } from '../catalog';
 import type { Grant } from '../grants';
 import { copyText } from './copyText';
+import '../products/iconFrame.css';
 
 function CodeRow({ grant }: { grant: Grant }) {
   const product = findProduct(grant.productId);

@@ -1,6 +1,7 @@
 import { useId } from 'react';
 import { PlanSummary } from './PlanSummary';
 import { plans } from './plans';
+import './plans.css';
 
 interface PlanChooserProps {
   planId: string;

@@ -4,6 +4,7 @@ import { EnvelopeIcon } from './EnvelopeIcon';
 import { PlanSummary } from './PlanSummary';
 import { plans, type Plan } from './plans';
 import { pricingFaq } from './pricingFaq';
+import './plans.css';
 
 function PlanAction({ plan }: { plan: Plan }) {
   if (plan.priceMonthly === undefined) {

@@ -5,6 +5,7 @@ import { SeatsField } from '../cart/SeatsField';
 import { dollars } from '../plans/money';
 import { isPricedPerSeat, planFor, planOptionLabel, plans } from '../plans/plans';
 import type { ProductChoice } from './useProductChoice';
+import '../cart/summary.css';
 
 const MAX_SEATS = 10000;
 

@@ -4,6 +4,7 @@ import { SeatsField } from '../cart/SeatsField';
 import { dollars } from '../plans/money';
 import { launchAddress } from './launchAddress';
 import type { ProductChoice } from './useProductChoice';
+import '../cart/summary.css';
 
 interface BundleBuyPanelProps {
   bundle: ProductRecord;

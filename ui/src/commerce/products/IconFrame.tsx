@@ -1,5 +1,6 @@
 import type { CSSProperties } from 'react';
 import { Icon } from '../catalog';
+import './iconFrame.css';
 
 interface IconFrameProps {
   icon: string;

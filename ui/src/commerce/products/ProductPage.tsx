@@ -6,6 +6,7 @@ import { catalogueBasePath } from './catalogPath';
 import { ProductNotFound } from './ProductNotFound';
 import { SingleProductPage } from './SingleProductPage';
 import { useProductChoice } from './useProductChoice';
+import './products.css';
 
 function ProductPurchase({ product, basePath }: { product: ProductRecord; basePath: string }) {
   const choice = useProductChoice(product);

@@ -8,6 +8,7 @@ import { FilterChips } from './FilterChips';
 import { PlatformCoreBanner } from './PlatformCoreBanner';
 import { PlatformCoreServices } from './PlatformCoreServices';
 import { useCatalogueFilters } from './useCatalogueFilters';
+import './products.css';
 
 interface ProductsBrowserProps {
   productBasePath?: string;

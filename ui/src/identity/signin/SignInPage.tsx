@@ -6,6 +6,7 @@ import { useSignIn } from '../api/useSignIn';
 import { AuthFrame } from '../frame/AuthFrame';
 import { isConsoleAddress } from './consoleShortcut';
 import { SingleSignOnButton } from './SingleSignOnButton';
+import '../identity.css';
 
 const points = [
   'Step-up authentication when you need it',

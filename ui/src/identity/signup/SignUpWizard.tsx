@@ -11,6 +11,7 @@ import { StepProgress } from './StepProgress';
 import { useAvailabilityChecks } from './useAvailabilityChecks';
 import { VerifyStep } from './VerifyStep';
 import { adminAddress, initialWizardState, type WizardState } from './wizardState';
+import '../identity.css';
 
 const points = [
   'One identity gates every product your team uses',

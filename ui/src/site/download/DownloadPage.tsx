@@ -6,6 +6,7 @@ import { FeatureCard } from './FeatureCard';
 import { featureCards } from './featureCards';
 import { arrangeInstallers, releaseServerHost, type InstallerSlug } from './installers';
 import { PrimaryDownload } from './PrimaryDownload';
+import './download.css';
 
 export default function DownloadPage() {
   // The guess is made once after mounting: the first render lists every build and names none, the

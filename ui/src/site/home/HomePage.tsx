@@ -7,6 +7,7 @@ import { HomeHero } from './HomeHero';
 import { HomeSecurityBand } from './HomeSecurityBand';
 import { HowItWorks } from './HowItWorks';
 import { SuiteFamilies } from './SuiteFamilies';
+import '../site.css';
 
 export default function HomePage() {
   return (

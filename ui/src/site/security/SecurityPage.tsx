@@ -3,6 +3,7 @@ import { KeyManagement } from './KeyManagement';
 import { SecurityHero } from './SecurityHero';
 import { ShieldsBand } from './ShieldsBand';
 import { StandardsMapped } from './StandardsMapped';
+import '../site.css';
 
 export default function SecurityPage() {
   return (

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <set>
+
+#include "billing/admin_tokens.hpp"
+#include "billing/billing_logic.hpp"
+#include "billing/calendar.hpp"
+#include "billing/checkout.hpp"
+#include "seed/demo_portfolio.hpp"
+#include "seed/demo_seed.hpp"
+#include "support/test_platform.hpp"
+
+namespace meridel::platform {
+namespace {
+
+using nlohmann::json;
+
+const std::string kBilling = "/api/zizovirured/api/v1/";
+const std::string kLogin = "/api/zeruzo/api/v1/auth/login";
+constexpr std::int64_t kDay = 86400;
+
+/// The two console listings, read with a fresh admin token.
+struct ConsoleView {
+    json clients;
+    json tickets;
+};
+
+ConsoleView console_view(testing::TestPlatform& platform) {
+    auto& db = platform.platform().database();
+    EXPECT_TRUE(billing::ensure_operator(db, platform.clock(), std::string("Op3rator!pass")));
+    testing::PortalClient console(platform);
+    const std::string token =
+        console
+            .sealed_post(kBilling + "admin/login",
+                         {{"email", billing::kConsoleAdminEmail}, {"password", "Op3rator!pass"}})
+            .json.at("token");
+    const httplib::Headers admin = {{"X-Sllquzi-Fadfl", token}};
+    return {console.sealed_get(kBilling + "admin/clients", admin).json.at("clients"),
+            console.sealed_get(kBilling + "admin/tickets", admin).json.at("tickets")};
+}
+
+/// The listings without what every seeding draws afresh (ids, handles, subscription codes).
+json without_ids(ConsoleView view) {
+    for (auto& client : view.clients) {
+        for (const char* key : {"tenant_id", "admin_party_id", "admin_handle"}) client.erase(key);
+        for (auto& subscription : client.at("subscriptions")) subscription.erase("subscription_code");
+    }
+    for (auto& ticket : view.tickets) {
+        for (const char* key : {"id", "party_id", "tenant_id"}) ticket.erase(key);
+    }
+    return {{"clients", view.clients}, {"tickets", view.tickets}};
+}
+
+/// Whole days from the test clock's day to a "YYYY-MM-DD" date.
+std::int64_t days_from(testing::TestPlatform& platform, const std::string& date) {
+    using namespace std::chrono;
+    const year_month_day day{year{std::stoi(date.substr(0, 4))},
+                             month{static_cast<unsigned>(std::stoi(date.substr(5, 2)))},
+                             std::chrono::day{static_cast<unsigned>(std::stoi(date.substr(8, 2)))}};
+    return sys_days{day}.time_since_epoch().count() - platform.clock().now() / kDay;
+}
+
+class DemoSeed : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        first = new testing::TestPlatform();
+        second = new testing::TestPlatform();
+        for (auto* platform : {second, first}) {
+            auto seeded = seed_demo_portfolio(platform->platform().services(), 7);
+            ASSERT_TRUE(seeded) << seeded.failure().detail;
+            accounts = *seeded;  // the first platform's, which the tests sign in to
+        }
+    }
+    static void TearDownTestSuite() {
+        delete first;
+        delete second;
+    }
+
+    static testing::TestPlatform* first;
+    static testing::TestPlatform* second;
+    static std::vector<SeededAccount> accounts;
+};
+
+testing::TestPlatform* DemoSeed::first = nullptr;
+testing::TestPlatform* DemoSeed::second = nullptr;
+std::vector<SeededAccount> DemoSeed::accounts;
+
+TEST_F(DemoSeed, TheSameValueGivesTheSamePortfolioAndSeedingAgainAddsNothing) {
+    const json portfolio = without_ids(console_view(*first));
+    EXPECT_EQ(portfolio, without_ids(console_view(*second)));
+    EXPECT_EQ(accounts.size(), portfolio.at("clients").size());
+
+    auto again = seed_demo_portfolio(first->platform().services(), 7);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->empty());
+    EXPECT_EQ(without_ids(console_view(*first)), portfolio);
+}
+
+TEST_F(DemoSeed, EveryPageOfTheConsoleHasSomethingTrueToShow) {
+    const auto view = console_view(*first);
+    const auto& clients = view.clients;
+    ASSERT_GE(clients.size(), 25u);
+
+    std::set<std::string> countries, plans, months, renewal_windows;
+    std::set<std::string> renew_modes;
+    bool bundle = false, single = false;
+    std::int64_t oldest = 0, newest = 100000, dormant = 0;
+    for (const auto& client : clients) {
+        countries.insert(client.at("country"));
+        const std::int64_t age = -days_from(*first, client.at("created_at").get<std::string>().substr(0, 10));
+        oldest = std::max(oldest, age);
+        newest = std::min(newest, age);
+        months.insert(client.at("created_at").get<std::string>().substr(0, 7));
+        const auto subs = client.at("subs_count").get<std::int64_t>();
+        const auto automatic = client.at("auto_renewing").get<std::int64_t>();
+        if (subs == 0) ++dormant;
+        if (subs > 0) renew_modes.insert(automatic == subs ? "all" : automatic == 0 ? "none" : "mixed");
+        if (client.contains("next_renewal")) {
+            const auto days = days_from(*first, client.at("next_renewal"));
+            renewal_windows.insert(days < 0 ? "past" : days <= 7 ? "week" : days <= 30 ? "month" : "later");
+        }
+        for (const auto& subscription : client.at("subscriptions")) {
+            plans.insert(subscription.at("plan_id"));
+            (subscription.at("product_id").get<std::string>().starts_with("bundle.") ? bundle : single) = true;
+        }
+    }
+    EXPECT_GE(countries.size(), 10u);
+    EXPECT_EQ(plans, (std::set<std::string>{"enterprise", "free", "sovereign", "team"}));
+    EXPECT_TRUE(bundle && single);
+    EXPECT_EQ(renewal_windows, (std::set<std::string>{"later", "month", "past", "week"}));
+    EXPECT_EQ(renew_modes, (std::set<std::string>{"all", "mixed", "none"}));
+    EXPECT_GE(dormant, 1);
+    // Signed up over the last fourteen months, some within the last thirty days.
+    EXPECT_GT(oldest, 365);
+    EXPECT_LE(oldest, 14 * 31);
+    EXPECT_LE(newest, 30);
+    EXPECT_GE(newest, 1);
+    EXPECT_GE(months.size(), 10u);
+
+    std::map<std::string, std::set<std::string>> statuses_by_category;
+    std::set<std::string> priorities;
+    for (const auto& ticket : view.tickets) {
+        statuses_by_category[ticket.at("category")].insert(ticket.at("status"));
+        priorities.insert(ticket.at("priority"));
+        EXPECT_LE(ticket.at("created_at"), ticket.at("updated_at"));
+    }
+    const std::set<std::string> every_status = {"acknowledged", "closed", "open", "resolved"};
+    for (const char* category : {"billing", "general", "grievance", "technical"}) {
+        EXPECT_EQ(statuses_by_category[category], every_status) << category;
+    }
+    EXPECT_EQ(priorities, (std::set<std::string>{"high", "low", "normal", "urgent"}));
+}
+
+TEST_F(DemoSeed, AClientsFiguresAgreeWithTheGrantsItsAdministratorSees) {
+    const auto clients = console_view(*first).clients;
+    std::map<std::string, json> by_email;
+    for (const auto& client : clients) by_email[client.at("admin_email")] = client;
+    for (const auto& account : {accounts.front(), accounts.back()}) {
+        testing::PortalClient owner(*first);
+        const auto login = owner.sealed_post(kLogin, {{"email", account.email}, {"password", account.password}});
+        ASSERT_TRUE(login.json.contains("party_id")) << account.email << " " << login.json.dump();
+        const std::string party = login.json.at("party_id");
+        const auto grants = owner.sealed_get(kBilling + "parties/" + party + "/grants").json.at("grants");
+        const auto& client = by_email.at(account.email);
+        std::int64_t seats = 0, automatic = 0;
+        std::set<std::string> codes;
+        for (const auto& grant : grants) {
+            seats += grant.at("seats").get<std::int64_t>();
+            automatic += grant.at("auto_renewal").get<bool>() ? 1 : 0;
+            codes.insert(grant.at("subscription_code"));
+        }
+        std::set<std::string> listed;
+        for (const auto& subscription : client.at("subscriptions")) listed.insert(subscription.at("subscription_code"));
+        EXPECT_EQ(client.at("subs_count"), grants.size()) << account.email;
+        EXPECT_EQ(client.at("seats"), seats) << account.email;
+        EXPECT_EQ(client.at("auto_renewing"), automatic) << account.email;
+        EXPECT_EQ(listed, codes) << account.email;
+    }
+}
+
+TEST(DemoPortfolio, EveryValueTellsEveryStoryAndDifferentValuesTellThemDifferently) {
+    const std::int64_t now = 1'750'000'000;
+    const std::string today = billing::utc_date(now);
+    std::set<std::string> first_names;
+    for (std::uint64_t value = 0; value < 40; ++value) {
+        const auto portfolio = demo_portfolio(value, now);
+        EXPECT_EQ(portfolio, demo_portfolio(value, now + 3600)) << "the same day, value " << value;
+        std::set<std::string> windows, statuses, categories, priorities;
+        for (const auto& customer : portfolio) {
+            EXPECT_LT(customer.created_at, now) << value;
+            for (const auto& order : customer.orders) {
+                EXPECT_GT(order.placed_at, customer.created_at) << value << " " << customer.name;
+                EXPECT_LT(order.placed_at, now) << value;
+                const auto cycle = *billing::parse_billing_cycle(order.billing_cycle);
+                const auto end = billing::grant_period(cycle, billing::utc_date(order.placed_at)).end_date;
+                windows.insert(end < today                              ? "past"
+                               : end <= billing::utc_date(now + 7 * kDay)  ? "week"
+                               : end <= billing::utc_date(now + 30 * kDay) ? "month"
+                                                                        : "later");
+            }
+            for (const auto& ticket : customer.tickets) {
+                EXPECT_GE(ticket.created_at, customer.created_at) << value;
+                statuses.insert(ticket.status);
+                categories.insert(ticket.category);
+                priorities.insert(ticket.priority);
+            }
+        }
+        EXPECT_EQ(windows.size(), 4u) << value;
+        EXPECT_EQ(statuses.size(), 4u) << value;
+        EXPECT_EQ(categories.size(), 4u) << value;
+        EXPECT_EQ(priorities.size(), 4u) << value;
+        const auto& customer = portfolio.front();
+        first_names.insert(customer.name + std::to_string(customer.orders.size()) +
+                           std::to_string(customer.created_at));
+    }
+    EXPECT_GT(first_names.size(), 20u);
+}
+
+}  // namespace
+}  // namespace meridel::platform
