@@ -32,5 +32,31 @@ TEST(Options, TheOutboxHookIsServedOnlyWhenAskedFor) {
     EXPECT_FALSE(parse_options({"init", "--local-outbox"}));
 }
 
+TEST(Options, TheSeedValueChoosesThePortfolioAndTurnsTheSeedOn) {
+    const struct {
+        std::vector<std::string> extra;
+        bool seed;
+        std::uint64_t value;
+    } cases[] = {
+        {{}, false, 1},
+        {{"--seed"}, true, 1},
+        {{"--seed-value", "42"}, true, 42},
+        {{"--seed", "--seed-value", "0"}, true, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = {"serve", "--web-root", "ui/dist"};
+        arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+        const auto options = parse_options(arguments);
+        ASSERT_TRUE(options) << c.extra.size();
+        EXPECT_EQ(options->seed, c.seed) << c.extra.size();
+        EXPECT_EQ(options->seed_value, c.value) << c.extra.size();
+    }
+    for (const char* value : {"-1", "seven", "7x", ""}) {
+        EXPECT_FALSE(parse_options({"serve", "--web-root", "ui/dist", "--seed-value", value})) << value;
+    }
+    EXPECT_FALSE(parse_options({"serve", "--web-root", "ui/dist", "--seed-value"}));
+    EXPECT_FALSE(parse_options({"init", "--seed-value", "3"}));
+}
+
 }  // namespace
 }  // namespace meridel::platform

@@ -2,6 +2,9 @@
 
 #include "billing/admin_tokens.hpp"
 #include "billing/billing_logic.hpp"
+#include "core/random.hpp"
+#include "crypto/password_hash.hpp"
+#include "identity/accounts.hpp"
 #include "seed/demo_seed.hpp"
 #include "services/throttle.hpp"
 #include "support/test_platform.hpp"
@@ -20,11 +23,22 @@ const std::string kProfile = "/api/zizovirured/api/v1/me?party_id=";
 class SignIn : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto seeded = seed_demo_portfolio(platform.platform().services(), 1);
-        ASSERT_TRUE(seeded);
-        ASSERT_GE(seeded->size(), 2u);
-        first = (*seeded)[0];
-        second = (*seeded)[1];
+        first = organisation("Halvorsen Marine Logistics", "halvorsen-marine.example");
+        second = organisation("Quillfeather Press", "quillfeather.example");
+    }
+
+    /// An organisation whose root administrator has a password of its own (the demonstration
+    /// portfolio would do, but hashes thirty passwords for the two needed here).
+    SeededAccount organisation(const std::string& name, const std::string& domain) {
+        SeededAccount account{name, "admin@" + domain, "Dm-" + random_token().substr(0, 10) + "7a!"};
+        const auto hash = hash_password(account.password);
+        EXPECT_TRUE(hash);
+        const auto party = platform.platform().database().transaction([&](const Connection& c) {
+            return identity::create_organisation(
+                c, {name, domain, "Germany", account.email, "Admin of " + name, *hash}, platform.clock());
+        });
+        EXPECT_TRUE(party);
+        return account;
     }
 
     testing::TestPlatform platform;

@@ -101,6 +101,8 @@ TEST_F(WebOrigin, AMissingFileAnswers404WhileRoutePathsKeepTheIndexPage) {
         {"/desktop", 200},
         {"/admin/tenants/tenant-1", 200},
         {"/products/", 200},
+        {"/products/bundle.hcm", 200},
+        {"/dashboard/catalogue/hearthly.notes", 200},
     };
     for (const auto& c : cases) {
         const auto answer = client.get(c.path);

@@ -106,6 +106,9 @@ const consolePages = [
 
 for (const { path, heading, data } of consolePages) {
   test(`${path} shows the portfolio and passes axe`, async ({ page }) => {
+    // axe walks every node of a page full of data: on a busy 2-core machine that alone can take
+    // most of a minute.
+    test.setTimeout(90_000);
     await page.goto(path);
     await expect(page.getByRole('heading', { name: heading, level: 1 })).toBeVisible();
     await portfolioLoaded(page);

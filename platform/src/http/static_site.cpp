@@ -4,6 +4,7 @@
 #include <charconv>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "core/text.hpp"
@@ -19,14 +20,6 @@ bool is_service_path(const std::string& path) {
         if (path.rfind(prefix, 0) == 0) return true;
     }
     return path == "/daravev";
-}
-
-/// A path that names a file rather than a page of the portal: a missing one is a missing file.
-bool names_a_file(const std::string& path) {
-    if (path.rfind("/assets/", 0) == 0) return true;
-    const auto last_segment = path.substr(path.rfind('/') + 1);
-    const auto dot = last_segment.rfind('.');
-    return dot != std::string::npos && dot > 0 && dot + 1 < last_segment.size();
 }
 
 const std::map<std::string, std::string, std::less<>>& media_types() {
@@ -52,6 +45,19 @@ const std::map<std::string, std::string, std::less<>>& media_types() {
         {"wasm", "application/wasm"},
     };
     return types;
+}
+
+/// A path that names a file rather than a page of the portal: a missing one is a missing file.
+/// Only known file kinds count, since page paths hold dots too ("/products/bundle.hcm").
+bool names_a_file(const std::string& path) {
+    if (path.rfind("/assets/", 0) == 0) return true;
+    const auto last_segment = path.substr(path.rfind('/') + 1);
+    const auto dot = last_segment.rfind('.');
+    if (dot == std::string::npos || dot == 0) return false;
+    const auto extension = lower_case(last_segment.substr(dot + 1));
+    static const std::set<std::string, std::less<>> installers = {"deb", "rpm", "appimage",
+                                                                  "dmg", "exe", "msi", "zip"};
+    return media_types().contains(extension) || installers.contains(extension);
 }
 
 std::string media_type_of(const fs::path& file) {

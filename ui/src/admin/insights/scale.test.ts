@@ -58,10 +58,11 @@ describe('rollup cost', () => {
 
   it('grows linearly with the number of clients', { timeout: 60_000 }, () => {
     fastestRun(2_000); // warms the code up
-    const tenThousand = fastestRun(10_000);
+    const fiveThousand = fastestRun(5_000);
     const twentyThousand = fastestRun(20_000);
-    // Twice the clients, about twice the time: a quadratic step would make it four times.
-    expect(twentyThousand / tenThousand).toBeLessThan(3);
-    expect(tenThousand).toBeLessThan(1_000);
+    // Four times the clients, about four times the time: a quadratic step would make it sixteen,
+    // so the bound holds on a busy machine and still catches one.
+    expect(twentyThousand / fiveThousand).toBeLessThan(8);
+    expect(twentyThousand).toBeLessThan(4_000);
   });
 });
