@@ -1,7 +1,10 @@
+#include "seed/demo_seed.hpp"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "billing/admin_tokens.hpp"
@@ -9,7 +12,6 @@
 #include "billing/calendar.hpp"
 #include "billing/checkout.hpp"
 #include "seed/demo_portfolio.hpp"
-#include "seed/demo_seed.hpp"
 #include "support/test_platform.hpp"
 
 namespace meridel::platform {
@@ -45,7 +47,8 @@ ConsoleView console_view(testing::TestPlatform& platform) {
 json without_ids(ConsoleView view) {
     for (auto& client : view.clients) {
         for (const char* key : {"tenant_id", "admin_party_id", "admin_handle"}) client.erase(key);
-        for (auto& subscription : client.at("subscriptions")) subscription.erase("subscription_code");
+        for (auto& subscription : client.at("subscriptions"))
+            subscription.erase("subscription_code");
     }
     for (auto& ticket : view.tickets) {
         for (const char* key : {"id", "party_id", "tenant_id"}) ticket.erase(key);
@@ -109,21 +112,28 @@ TEST_F(DemoSeed, EveryPageOfTheConsoleHasSomethingTrueToShow) {
     std::int64_t oldest = 0, newest = 100000, dormant = 0;
     for (const auto& client : clients) {
         countries.insert(client.at("country"));
-        const std::int64_t age = -days_from(*first, client.at("created_at").get<std::string>().substr(0, 10));
+        const std::int64_t age =
+            -days_from(*first, client.at("created_at").get<std::string>().substr(0, 10));
         oldest = std::max(oldest, age);
         newest = std::min(newest, age);
         months.insert(client.at("created_at").get<std::string>().substr(0, 7));
         const auto subs = client.at("subs_count").get<std::int64_t>();
         const auto automatic = client.at("auto_renewing").get<std::int64_t>();
         if (subs == 0) ++dormant;
-        if (subs > 0) renew_modes.insert(automatic == subs ? "all" : automatic == 0 ? "none" : "mixed");
+        if (subs > 0)
+            renew_modes.insert(automatic == subs ? "all" : automatic == 0 ? "none" : "mixed");
         if (client.contains("next_renewal")) {
             const auto days = days_from(*first, client.at("next_renewal"));
-            renewal_windows.insert(days < 0 ? "past" : days <= 7 ? "week" : days <= 30 ? "month" : "later");
+            renewal_windows.insert(days < 0     ? "past"
+                                   : days <= 7  ? "week"
+                                   : days <= 30 ? "month"
+                                                : "later");
         }
         for (const auto& subscription : client.at("subscriptions")) {
             plans.insert(subscription.at("plan_id"));
-            (subscription.at("product_id").get<std::string>().starts_with("bundle.") ? bundle : single) = true;
+            (subscription.at("product_id").get<std::string>().starts_with("bundle.") ? bundle
+                                                                                     : single) =
+                true;
         }
     }
     EXPECT_GE(countries.size(), 10u);
@@ -159,10 +169,12 @@ TEST_F(DemoSeed, AClientsFiguresAgreeWithTheGrantsItsAdministratorSees) {
     for (const auto& client : clients) by_email[client.at("admin_email")] = client;
     for (const auto& account : {accounts.front(), accounts.back()}) {
         testing::PortalClient owner(*first);
-        const auto login = owner.sealed_post(kLogin, {{"email", account.email}, {"password", account.password}});
+        const auto login =
+            owner.sealed_post(kLogin, {{"email", account.email}, {"password", account.password}});
         ASSERT_TRUE(login.json.contains("party_id")) << account.email << " " << login.json.dump();
         const std::string party = login.json.at("party_id");
-        const auto grants = owner.sealed_get(kBilling + "parties/" + party + "/grants").json.at("grants");
+        const auto grants =
+            owner.sealed_get(kBilling + "parties/" + party + "/grants").json.at("grants");
         const auto& client = by_email.at(account.email);
         std::int64_t seats = 0, automatic = 0;
         std::set<std::string> codes;
@@ -172,7 +184,8 @@ TEST_F(DemoSeed, AClientsFiguresAgreeWithTheGrantsItsAdministratorSees) {
             codes.insert(grant.at("subscription_code"));
         }
         std::set<std::string> listed;
-        for (const auto& subscription : client.at("subscriptions")) listed.insert(subscription.at("subscription_code"));
+        for (const auto& subscription : client.at("subscriptions"))
+            listed.insert(subscription.at("subscription_code"));
         EXPECT_EQ(client.at("subs_count"), grants.size()) << account.email;
         EXPECT_EQ(client.at("seats"), seats) << account.email;
         EXPECT_EQ(client.at("auto_renewing"), automatic) << account.email;
@@ -183,22 +196,30 @@ TEST_F(DemoSeed, AClientsFiguresAgreeWithTheGrantsItsAdministratorSees) {
 TEST(DemoPortfolio, EveryValueTellsEveryStoryAndDifferentValuesTellThemDifferently) {
     const std::int64_t now = 1'750'000'000;
     const std::string today = billing::utc_date(now);
-    std::set<std::string> first_names;
+    // What each value gives its first organisation: the story (orders) and the days.
+    std::set<std::pair<std::size_t, std::int64_t>> first_stories;
     for (std::uint64_t value = 0; value < 40; ++value) {
         const auto portfolio = demo_portfolio(value, now);
         EXPECT_EQ(portfolio, demo_portfolio(value, now + 3600)) << "the same day, value " << value;
         std::set<std::string> windows, statuses, categories, priorities;
         for (const auto& customer : portfolio) {
             EXPECT_LT(customer.created_at, now) << value;
+            // The console's next renewal: the earliest end of the customer's subscriptions.
+            std::optional<std::string> next_renewal;
             for (const auto& order : customer.orders) {
                 EXPECT_GT(order.placed_at, customer.created_at) << value << " " << customer.name;
                 EXPECT_LT(order.placed_at, now) << value;
                 const auto cycle = *billing::parse_billing_cycle(order.billing_cycle);
-                const auto end = billing::grant_period(cycle, billing::utc_date(order.placed_at)).end_date;
-                windows.insert(end < today                              ? "past"
+                const auto end =
+                    billing::grant_period(cycle, billing::utc_date(order.placed_at)).end_date;
+                if (!next_renewal || end < *next_renewal) next_renewal = end;
+            }
+            if (next_renewal) {
+                const auto& end = *next_renewal;
+                windows.insert(end < today                                 ? "past"
                                : end <= billing::utc_date(now + 7 * kDay)  ? "week"
                                : end <= billing::utc_date(now + 30 * kDay) ? "month"
-                                                                        : "later");
+                                                                           : "later");
             }
             for (const auto& ticket : customer.tickets) {
                 EXPECT_GE(ticket.created_at, customer.created_at) << value;
@@ -211,11 +232,9 @@ TEST(DemoPortfolio, EveryValueTellsEveryStoryAndDifferentValuesTellThemDifferent
         EXPECT_EQ(statuses.size(), 4u) << value;
         EXPECT_EQ(categories.size(), 4u) << value;
         EXPECT_EQ(priorities.size(), 4u) << value;
-        const auto& customer = portfolio.front();
-        first_names.insert(customer.name + std::to_string(customer.orders.size()) +
-                           std::to_string(customer.created_at));
+        first_stories.insert({portfolio.front().orders.size(), portfolio.front().created_at});
     }
-    EXPECT_GT(first_names.size(), 20u);
+    EXPECT_GT(first_stories.size(), 20u);
 }
 
 }  // namespace

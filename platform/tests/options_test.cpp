@@ -52,7 +52,8 @@ TEST(Options, TheSeedValueChoosesThePortfolioAndTurnsTheSeedOn) {
         EXPECT_EQ(options->seed_value, c.value) << c.extra.size();
     }
     for (const char* value : {"-1", "seven", "7x", ""}) {
-        EXPECT_FALSE(parse_options({"serve", "--web-root", "ui/dist", "--seed-value", value})) << value;
+        EXPECT_FALSE(parse_options({"serve", "--web-root", "ui/dist", "--seed-value", value}))
+            << value;
     }
     EXPECT_FALSE(parse_options({"serve", "--web-root", "ui/dist", "--seed-value"}));
     EXPECT_FALSE(parse_options({"init", "--seed-value", "3"}));

@@ -30,12 +30,14 @@ class SignIn : public ::testing::Test {
     /// An organisation whose root administrator has a password of its own (the demonstration
     /// portfolio would do, but hashes thirty passwords for the two needed here).
     SeededAccount organisation(const std::string& name, const std::string& domain) {
-        SeededAccount account{name, "admin@" + domain, "Dm-" + random_token().substr(0, 10) + "7a!"};
+        SeededAccount account{name, "admin@" + domain,
+                              "Dm-" + random_token().substr(0, 10) + "7a!"};
         const auto hash = hash_password(account.password);
         EXPECT_TRUE(hash);
         const auto party = platform.platform().database().transaction([&](const Connection& c) {
             return identity::create_organisation(
-                c, {name, domain, "Germany", account.email, "Admin of " + name, *hash}, platform.clock());
+                c, {name, domain, "Germany", account.email, "Admin of " + name, *hash},
+                platform.clock());
         });
         EXPECT_TRUE(party);
         return account;

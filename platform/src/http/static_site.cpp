@@ -48,16 +48,17 @@ const std::map<std::string, std::string, std::less<>>& media_types() {
 }
 
 /// A path that names a file rather than a page of the portal: a missing one is a missing file.
-/// Only known file kinds count, since page paths hold dots too ("/products/bundle.hcm").
+/// Only known file kinds count, since page paths hold dots too ("/products/bundle.hcm"); keys and
+/// databases are among them so that a probe for one gets a plain 404.
 bool names_a_file(const std::string& path) {
     if (path.rfind("/assets/", 0) == 0) return true;
     const auto last_segment = path.substr(path.rfind('/') + 1);
     const auto dot = last_segment.rfind('.');
     if (dot == std::string::npos || dot == 0) return false;
     const auto extension = lower_case(last_segment.substr(dot + 1));
-    static const std::set<std::string, std::less<>> installers = {"deb", "rpm", "appimage",
-                                                                  "dmg", "exe", "msi", "zip"};
-    return media_types().contains(extension) || installers.contains(extension);
+    static const std::set<std::string, std::less<>> other_files = {
+        "deb", "rpm", "appimage", "dmg", "exe", "msi", "zip", "pem", "key", "crt", "sqlite3", "db"};
+    return media_types().contains(extension) || other_files.contains(extension);
 }
 
 std::string media_type_of(const fs::path& file) {

@@ -29,11 +29,10 @@ constexpr std::array<Organisation, 30> kOrganisations = {{
     {"Sable & Finch Architects", "sablefinch.example", "Singapore", "Daniel Tan", "daniel.tan"},
     {"Northwind Grain Cooperative", "northwind-grain.example", "Canada", "Colette Arsenault",
      "colette"},
-    {"Tidewater Municipal Utilities", "tidewater-utilities.example", "United States",
-     "Marcus Bell", "marcus.bell"},
+    {"Tidewater Municipal Utilities", "tidewater-utilities.example", "United States", "Marcus Bell",
+     "marcus.bell"},
     {"Kestrel Assurance", "kestrel-assurance.example", "Ireland", "Aoife Byrne", "aoife"},
-    {"Lumiere Boutique Hotels", "lumiere-hotels.example", "France", "Camille Roux",
-     "camille.roux"},
+    {"Lumiere Boutique Hotels", "lumiere-hotels.example", "France", "Camille Roux", "camille.roux"},
     {"Van der Berg Legal", "vanderberg-legal.example", "Netherlands", "Sanne van der Berg",
      "sanne"},
     {"Ipanema Retail Group", "ipanema-retail.example", "Brazil", "Rafael Souza", "rafael"},
@@ -43,8 +42,7 @@ constexpr std::array<Organisation, 30> kOrganisations = {{
     {"Fjordlys Campus", "fjordlys-campus.example", "Sweden", "Elin Lindqvist", "elin"},
     {"Alcazar Construcciones", "alcazar-construcciones.example", "Spain", "Javier Morales",
      "javier"},
-    {"Dunehaven Properties", "dunehaven.example", "United Arab Emirates", "Layla Haddad",
-     "layla"},
+    {"Dunehaven Properties", "dunehaven.example", "United Arab Emirates", "Layla Haddad", "layla"},
     {"Proteaview Insurance", "proteaview.example", "South Africa", "Thabo Nkosi", "thabo"},
     {"Jacaranda Farms", "jacaranda-farms.example", "Mexico", "Lucia Hernandez", "lucia"},
     {"Ashgrove Health Trust", "ashgrove-health.example", "United Kingdom", "Priya Shah",
@@ -56,8 +54,7 @@ constexpr std::array<Organisation, 30> kOrganisations = {{
     {"Cobalt Ridge Mining", "cobalt-ridge.example", "Australia", "Jack Turner", "jack"},
     {"Oakmere Retail", "oakmere-retail.example", "Canada", "Chloe Martin", "chloe"},
     {"Polaris Data Works", "polaris-data.example", "Sweden", "Oskar Berg", "oskar"},
-    {"Seabright Logistics", "seabright-logistics.example", "Netherlands", "Daan de Vries",
-     "daan"},
+    {"Seabright Logistics", "seabright-logistics.example", "Netherlands", "Daan de Vries", "daan"},
     {"Verdance Agritech", "verdance.example", "Brazil", "Beatriz Lima", "beatriz"},
     {"Sakura Care Homes", "sakura-care.example", "Japan", "Yui Tanaka", "yui"},
     {"Kingsway Cooperative Bank", "kingsway-bank.example", "Kenya", "David Otieno", "david"},
@@ -69,7 +66,8 @@ enum class Pay { card, bank, invoice };
 
 struct LineStory {
     Kind kind;
-    /// The plan of a single product; bundles carry "team", as the bundle pages put them in the cart.
+    /// The plan of a single product; bundles carry "team", as the bundle pages put them in the
+    /// cart.
     std::string_view plan;
     int seats_low;
     int seats_high;
@@ -105,111 +103,222 @@ std::vector<Story> stories() {
     using P = Pay;
     return {
         // Champions: long tenure, three or more products, every one renewing automatically.
-        {370, 420, 20,
-         {{C::annual, 90, 240, true, P::card,
-           {{K::single, "enterprise", 120, 260}, {K::single, "enterprise", 80, 150},
+        {370,
+         420,
+         20,
+         {{C::annual,
+           90,
+           240,
+           true,
+           P::card,
+           {{K::single, "enterprise", 120, 260},
+            {K::single, "enterprise", 80, 150},
             {K::bundle, "team", 40, 90}}}},
-         0, 2},
-        {200, 320, 30,
-         {{C::annual, 60, 200, true, P::card,
+         0,
+         2},
+        {200,
+         320,
+         30,
+         {{C::annual,
+           60,
+           200,
+           true,
+           P::card,
            {{K::single, "team", 30, 70}, {K::single, "team", 30, 70}, {K::single, "team", 20, 40}}},
           {C::monthly, 12, 26, true, P::card, {{K::bundle, "team", 10, 20}}}},
-         1, 1},
-        {300, 420, 30,
-         {{C::annual, 100, 300, true, P::card,
-           {{K::single, "team", 30, 60}, {K::single, "enterprise", 15, 30},
-            {K::bundle, "team", 20, 40}, {K::bundle, "team", 10, 20}}}},
-         0, 1},
+         1,
+         1},
+        {300,
+         420,
+         30,
+         {{C::annual,
+           100,
+           300,
+           true,
+           P::card,
+           {{K::single, "team", 30, 60},
+            {K::single, "enterprise", 15, 30},
+            {K::bundle, "team", 20, 40},
+            {K::bundle, "team", 10, 20}}}},
+         0,
+         1},
         // Large accounts renewing within the month.
-        {330, 400, 30,
-         {{C::annual, 14, 27, true, P::bank,
+        {330,
+         400,
+         30,
+         {{C::annual,
+           14,
+           27,
+           true,
+           P::bank,
            {{K::single, "enterprise", 150, 400}, {K::bundle, "team", 60, 120}}}},
-         1, 1},
-        {250, 350, 30,
-         {{C::annual, 90, 250, true, P::invoice,
+         1,
+         1},
+        {250,
+         350,
+         30,
+         {{C::annual,
+           90,
+           250,
+           true,
+           P::invoice,
            {{K::single, "sovereign", 400, 900}, {K::single, "enterprise", 100, 200}}}},
-         0, 1},
+         0,
+         1},
         // Renewals already past.
-        {390, 425, 10,
-         {{C::annual, -45, -5, false, P::card, {{K::single, "team", 15, 40}}}}, 3, 0},
-        {380, 420, 10,
-         {{C::annual, -25, -3, true, P::invoice, {{K::bundle, "team", 20, 60}}}}, 1, 1},
-        {80, 200, 30,
-         {{C::monthly, -20, -2, false, P::card,
+        {390, 425, 10, {{C::annual, -45, -5, false, P::card, {{K::single, "team", 15, 40}}}}, 3, 0},
+        {380,
+         420,
+         10,
+         {{C::annual, -25, -3, true, P::invoice, {{K::bundle, "team", 20, 60}}}},
+         1,
+         1},
+        {80,
+         200,
+         30,
+         {{C::monthly,
+           -20,
+           -2,
+           false,
+           P::card,
            {{K::single, "team", 5, 15}, {K::single, "free", 3, 8}}}},
-         0, 1},
-        {395, 425, 5,
+         0,
+         1},
+        {395,
+         425,
+         5,
          {{C::annual, -30, -5, true, P::card, {{K::single, "team", 20, 40}}},
           {C::annual, -15, -2, false, P::card, {{K::bundle, "team", 10, 20}}}},
-         2, 0},
+         2,
+         0},
         // Renewals within the week.
-        {360, 400, 10,
-         {{C::annual, 3, 6, false, P::card,
+        {360,
+         400,
+         10,
+         {{C::annual,
+           3,
+           6,
+           false,
+           P::card,
            {{K::single, "team", 20, 50}, {K::single, "enterprise", 10, 30}}}},
-         1, 0},
+         1,
+         0},
         {100, 300, 30, {{C::monthly, 3, 6, true, P::card, {{K::bundle, "team", 10, 30}}}}, 0, 1},
-        {40, 90, 20, {{C::monthly, 3, 6, false, P::bank, {{K::single, "enterprise", 8, 25}}}}, 1,
+        {40,
+         90,
+         20,
+         {{C::monthly, 3, 6, false, P::bank, {{K::single, "enterprise", 8, 25}}}},
+         1,
          0},
         // Renewals within the month.
-        {200, 330, 30,
+        {200,
+         330,
+         30,
          {{C::annual, 15, 27, true, P::card, {{K::single, "team", 25, 60}}},
           {C::monthly, 18, 27, false, P::card, {{K::bundle, "team", 5, 15}}}},
-         1, 1},
+         1,
+         1},
         {60, 150, 30, {{C::monthly, 12, 27, true, P::card, {{K::single, "team", 10, 30}}}}, 0, 1},
-        {200, 400, 30,
-         {{C::monthly, 20, 27, true, P::card, {{K::single, "enterprise", 30, 90}}}}, 1, 1},
+        {200,
+         400,
+         30,
+         {{C::monthly, 20, 27, true, P::card, {{K::single, "enterprise", 30, 90}}}},
+         1,
+         1},
         {330, 380, 10, {{C::annual, 8, 27, false, P::bank, {{K::single, "team", 30, 80}}}}, 0, 2},
-        {30, 120, 20,
-         {{C::monthly, 12, 27, true, P::card,
+        {30,
+         120,
+         20,
+         {{C::monthly,
+           12,
+           27,
+           true,
+           P::card,
            {{K::bundle, "team", 3, 8}, {K::single, "free", 2, 6}}}},
-         0, 0},
-        {40, 80, 20,
-         {{C::monthly, 12, 27, true, P::card,
+         0,
+         0},
+        {40,
+         80,
+         20,
+         {{C::monthly,
+           12,
+           27,
+           true,
+           P::card,
            {{K::single, "team", 15, 40}, {K::bundle, "team", 8, 12}}}},
-         1, 0},
+         1,
+         0},
         // The free plan, alone and next to a paid product.
         {60, 200, 30, {{C::annual, 40, 300, true, P::bank, {{K::single, "free", 3, 10}}}}, 0, 1},
-        {120, 260, 30,
+        {120,
+         260,
+         30,
          {{C::annual, 150, 300, true, P::card, {{K::single, "free", 5, 10}}},
           {C::monthly, 12, 27, true, P::card, {{K::single, "team", 10, 20}}}},
-         0, 1},
+         0,
+         1},
         // New customers (at most thirty days on the platform).
         {3, 25, 2, {{C::monthly, 12, 27, true, P::card, {{K::single, "team", 5, 20}}}}, 1, 0},
         {5, 25, 2, {{C::annual, 340, 360, true, P::card, {{K::bundle, "team", 10, 40}}}}, 0, 0},
-        {6, 28, 3,
-         {{C::annual, 335, 358, true, P::invoice,
-           {{K::single, "enterprise", 50, 120}, {K::single, "team", 20, 40},
+        {6,
+         28,
+         3,
+         {{C::annual,
+           335,
+           358,
+           true,
+           P::invoice,
+           {{K::single, "enterprise", 50, 120},
+            {K::single, "team", 20, 40},
             {K::bundle, "team", 10, 20}}}},
-         1, 0},
+         1,
+         0},
         // Signed up and never bought.
         {5, 25, 0, {}, 0, 0},
         {120, 300, 0, {}, 1, 0},
         // Steady accounts renewing later in the year.
         {150, 350, 30, {{C::annual, 60, 300, true, P::card, {{K::single, "team", 10, 40}}}}, 0, 1},
-        {100, 300, 30,
-         {{C::annual, 40, 250, true, P::bank,
+        {100,
+         300,
+         30,
+         {{C::annual,
+           40,
+           250,
+           true,
+           P::bank,
            {{K::bundle, "team", 15, 50}, {K::bundle, "team", 15, 50}}}},
-         1, 1},
+         1,
+         1},
         {150, 300, 30, {{C::annual, 40, 200, false, P::card, {{K::single, "team", 3, 9}}}}, 0, 1},
-        {250, 410, 30,
-         {{C::annual, 31, 120, true, P::card,
+        {250,
+         410,
+         30,
+         {{C::annual,
+           31,
+           120,
+           true,
+           P::card,
            {{K::single, "enterprise", 25, 60}, {K::single, "free", 3, 5}}}},
-         0, 1},
-        {50, 200, 30, {{C::annual, 200, 340, true, P::bank, {{K::single, "enterprise", 10, 30}}}},
-         0, 1},
+         0,
+         1},
+        {50,
+         200,
+         30,
+         {{C::annual, 200, 340, true, P::bank, {{K::single, "enterprise", 10, 30}}}},
+         0,
+         1},
     };
 }
 
 constexpr std::array<std::string_view, 14> kSingles = {
-    "zorvmail",   "zorvconnect", "zorvhealth", "zorvbank",  "zorvinsure",
-    "zorvgov",    "zorvcampus",  "zorvretail", "zorvenergy", "zorvfarm",
-    "zorvlegal",  "zorvconstruct", "zorvhotel", "zorvkyc"};
+    "zorvmail",  "zorvconnect",   "zorvhealth", "zorvbank",   "zorvinsure",
+    "zorvgov",   "zorvcampus",    "zorvretail", "zorvenergy", "zorvfarm",
+    "zorvlegal", "zorvconstruct", "zorvhotel",  "zorvkyc"};
 
 constexpr std::array<std::string_view, 13> kBundles = {
-    "bundle.crm",        "bundle.hcm",        "bundle.scm",        "bundle.finance",
-    "bundle.risk",       "bundle.data",       "bundle.commerce",   "bundle.operations",
-    "bundle.workspace",  "bundle.devplatform", "bundle.itsm",      "bundle.vertex",
-    "bundle.hearthly"};
+    "bundle.crm",  "bundle.hcm",      "bundle.scm",        "bundle.finance",   "bundle.risk",
+    "bundle.data", "bundle.commerce", "bundle.operations", "bundle.workspace", "bundle.devplatform",
+    "bundle.itsm", "bundle.vertex",   "bundle.hearthly"};
 
 constexpr std::array<std::string_view, 3> kCardBrands = {"visa", "mastercard", "amex"};
 
@@ -264,9 +373,12 @@ class Draw {
     /// A whole number from `low` to `high`, both included.
     std::int64_t between(std::int64_t low, std::int64_t high) {
         if (high <= low) return low;
-        return low + static_cast<std::int64_t>(engine_() % static_cast<std::uint64_t>(high - low + 1));
+        return low +
+               static_cast<std::int64_t>(engine_() % static_cast<std::uint64_t>(high - low + 1));
     }
-    std::size_t index(std::size_t size) { return static_cast<std::size_t>(between(0, static_cast<std::int64_t>(size) - 1)); }
+    std::size_t index(std::size_t size) {
+        return static_cast<std::size_t>(between(0, static_cast<std::int64_t>(size) - 1));
+    }
     template <typename T>
     void shuffle(std::vector<T>& items) {
         for (std::size_t i = items.size(); i > 1; --i) std::swap(items[i - 1], items[index(i)]);
@@ -301,8 +413,8 @@ DemoOrder order_from(const OrderStory& story, std::int64_t today, Draw& draw,
     DemoOrder order;
     const int months = story.cycle == Cycle::annual ? 12 : 1;
     const std::int64_t renewal = today + draw.between(story.renewal_low, story.renewal_high) * kDay;
-    order.placed_at = add_months(renewal, -months) + draw.between(8, 18) * kHour +
-                      draw.between(0, 59) * 60;
+    order.placed_at =
+        add_months(renewal, -months) + draw.between(8, 18) * kHour + draw.between(0, 59) * 60;
     order.billing_cycle = story.cycle == Cycle::annual ? "annual" : "monthly";
     order.auto_renewal = story.auto_renewal;
     // Each product at most once per customer: lines take products not yet bought.
@@ -343,32 +455,31 @@ class TicketMaker {
         // Open work alternates between untouched and acknowledged, done work between resolved
         // and closed; the category turns with every ticket of the same kind, the priority too.
         DemoTicket ticket;
-        ticket.status = open ? (n % 2 == 0 ? "open" : "acknowledged")
-                             : (n % 2 == 0 ? "resolved" : "closed");
+        ticket.status =
+            open ? (n % 2 == 0 ? "open" : "acknowledged") : (n % 2 == 0 ? "resolved" : "closed");
         ticket.category = std::string(kCategories[(n / 2 + category_offset_) % kCategories.size()]);
-        ticket.priority =
-            std::string(kPriorities[(n / 2 + n / 8 + priority_offset_ + (open ? 0 : 2)) %
-                                    kPriorities.size()]);
-        const auto& texts =
-            kTicketTexts[static_cast<std::size_t>(
-                std::find(kCategories.begin(), kCategories.end(), ticket.category) -
-                kCategories.begin())];
+        ticket.priority = std::string(
+            kPriorities[(n / 2 + n / 8 + priority_offset_ + (open ? 0 : 2)) % kPriorities.size()]);
+        const auto& texts = kTicketTexts[static_cast<std::size_t>(
+            std::find(kCategories.begin(), kCategories.end(), ticket.category) -
+            kCategories.begin())];
         const auto& text = texts[draw_.index(texts.size())];
         ticket.subject = std::string(text.subject);
         ticket.message = std::string(text.message);
 
         // Open tickets came in during the last three weeks, done ones over the last four months;
         // none before the customer existed, none today (the portfolio depends on the day only).
-        const std::int64_t first_day = std::max(earliest / kDay * kDay + kDay, today - (open ? 21 : 120) * kDay);
+        const std::int64_t first_day =
+            std::max(earliest / kDay * kDay + kDay, today - (open ? 21 : 120) * kDay);
         const std::int64_t last_day = today - (open ? 1 : 6) * kDay;
-        const std::int64_t day = std::min(
-            last_day, first_day + draw_.between(0, std::max<std::int64_t>(0, (last_day - first_day) / kDay)) * kDay);
-        ticket.created_at = std::min(day, today - kDay) + draw_.between(7, 19) * kHour +
-                            draw_.between(0, 59) * 60;
-        const std::int64_t worked =
-            ticket.status == "open" ? 0
-            : ticket.status == "acknowledged" ? draw_.between(1, 8) * kHour
-                                              : draw_.between(1, 4) * kDay;
+        const std::int64_t day =
+            first_day >= last_day
+                ? last_day
+                : first_day + draw_.between(0, (last_day - first_day) / kDay) * kDay;
+        ticket.created_at = day + draw_.between(7, 19) * kHour + draw_.between(0, 59) * 60;
+        const std::int64_t worked = ticket.status == "open"           ? 0
+                                    : ticket.status == "acknowledged" ? draw_.between(1, 8) * kHour
+                                                                      : draw_.between(1, 4) * kDay;
         ticket.updated_at = std::min(ticket.created_at + worked, today - 60);
         return ticket;
     }
@@ -432,8 +543,9 @@ std::vector<DemoCustomer> demo_portfolio(std::uint64_t seed_value, std::int64_t 
         customer.tickets.push_back(maker.make(open, customer.created_at, today));
     }
     for (auto& customer : customers) {
-        std::sort(customer.tickets.begin(), customer.tickets.end(),
-                  [](const DemoTicket& a, const DemoTicket& b) { return a.created_at < b.created_at; });
+        std::sort(
+            customer.tickets.begin(), customer.tickets.end(),
+            [](const DemoTicket& a, const DemoTicket& b) { return a.created_at < b.created_at; });
     }
     return customers;
 }

@@ -59,8 +59,8 @@ void file_tickets(const Services& services, const identity::PartyRecord& party,
         for (const auto& ticket : customer.tickets) {
             billing::insert_ticket(
                 c, {random_id("ticket-"), party.id, party.tenant_id, customer.admin_email,
-                    ticket.subject, ticket.category, ticket.message, ticket.priority,
-                    ticket.status, ticket.created_at, ticket.updated_at});
+                    ticket.subject, ticket.category, ticket.message, ticket.priority, ticket.status,
+                    ticket.created_at, ticket.updated_at});
         }
         return Done{};
     });
