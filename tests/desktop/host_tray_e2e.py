@@ -48,7 +48,8 @@ def main_window_id():
                               text=True).stdout
         match = re.search(r"^\s*(0x[0-9a-f]+) \"Meridel[^\"]*\": \(", tree, re.MULTILINE)
         return match.group(1) if match else None
-    return wait_until(find, "the main window")
+    # A cold first start of the web view takes long on a busy two-core machine.
+    return wait_until(find, "the main window", timeout=120)
 
 
 def is_viewable(window_id):
