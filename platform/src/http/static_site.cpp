@@ -147,17 +147,17 @@ std::optional<std::vector<ByteRange>> satisfiable_ranges(std::string_view header
     if (header.substr(0, kUnit.size()) != kUnit) return std::nullopt;
     std::vector<ByteRange> ranges;
     std::size_t start = kUnit.size();
-    std::size_t specs = 0;
+    std::size_t range_count = 0;
     while (start <= header.size()) {
         auto end = header.find(',', start);
         if (end == std::string_view::npos) end = header.size();
-        const std::string spec = trimmed(header.substr(start, end - start));
+        const std::string range = trimmed(header.substr(start, end - start));
         start = end + 1;
-        if (++specs > 16) return std::nullopt;
-        const auto dash = spec.find('-');
+        if (++range_count > 16) return std::nullopt;
+        const auto dash = range.find('-');
         if (dash == std::string::npos) return std::nullopt;
-        const std::string_view from = std::string_view(spec).substr(0, dash);
-        const std::string_view to = std::string_view(spec).substr(dash + 1);
+        const std::string_view from = std::string_view(range).substr(0, dash);
+        const std::string_view to = std::string_view(range).substr(dash + 1);
         if (from.empty()) {
             // The last `to` bytes.
             const auto count = number(to);
