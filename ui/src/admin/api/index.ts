@@ -1,3 +1,3 @@
 export { subscriptionRate, type AdminClient, type ClientSubscription } from './adminClient';
-export type { SupportTicket } from './supportTicket';
+export type { SupportTicket } from '../../services/api/supportTicket';
 export { adminClientsQuery, adminTicketsQuery, listAdminClients, listAllTickets } from './listings';

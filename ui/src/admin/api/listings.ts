@@ -5,7 +5,7 @@ import { sealedGet } from '../../services/api/sealedClient';
 import { wireError, wireRecord } from '../../services/api/wireRecord';
 import { adminHeaders } from '../../services/operator/adminSignIn';
 import { toAdminClient, type AdminClient } from './adminClient';
-import { toSupportTicket, type SupportTicket } from './supportTicket';
+import { toSupportTicket, type SupportTicket } from '../../services/api/supportTicket';
 
 /** Reads one admin listing; a refusal or failure of any kind is an empty list, never an error. */
 function adminListing<T>(path: string, field: string, map: (element: unknown) => T): Promise<T[]> {

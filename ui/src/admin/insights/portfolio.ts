@@ -1,5 +1,5 @@
 import { subscriptionRate, type AdminClient, type ClientSubscription } from '../api/adminClient';
-import type { SupportTicket } from '../api/supportTicket';
+import type { SupportTicket } from '../../services/api/supportTicket';
 import { scoreClient, tenureDays } from './scoring';
 import { openTicketCounts, ticketCountFor } from './tickets';
 import type { ClientInsight, CohortMonth, PortfolioInsights } from './types';

@@ -1,20 +1,7 @@
 import { sealedGet, sealedPost } from '../../services/api/sealedClient';
 import { billingPath } from '../../services/api/servicePaths';
-import { wireError, wireField, wireRecord, wireText } from '../../services/api/wireRecord';
-
-export interface SupportTicket {
-  id: string;
-  partyId: string;
-  tenantId: string;
-  email: string;
-  subject: string;
-  message: string;
-  category: string;
-  status: string;
-  priority: string;
-  createdAt: string;
-  updatedAt: string;
-}
+import { toSupportTicket, type SupportTicket } from '../../services/api/supportTicket';
+import { wireError, wireField, wireRecord } from '../../services/api/wireRecord';
 
 export const ticketCategories = [
   { value: 'general', label: 'General question' },
@@ -40,23 +27,6 @@ export interface NewTicket {
   priority?: string;
 }
 
-export function mapTicket(wire: unknown): SupportTicket {
-  const record = wireRecord(wire);
-  return {
-    id: wireText(record, 'id') ?? wireText(record, 'ID') ?? '',
-    partyId: wireText(record, 'party_id') ?? '',
-    tenantId: wireText(record, 'tenant_id') ?? '',
-    email: wireText(record, 'email') ?? '',
-    subject: wireText(record, 'subject') ?? '',
-    message: wireText(record, 'message') ?? '',
-    category: wireText(record, 'category') || 'general',
-    status: wireText(record, 'status') || 'open',
-    priority: wireText(record, 'priority') || 'normal',
-    createdAt: wireText(record, 'created_at') ?? '',
-    updatedAt: wireText(record, 'updated_at') ?? '',
-  };
-}
-
 /** Opens a ticket; null when the service refuses it or cannot be reached. */
 export async function createTicket(ticket: NewTicket): Promise<SupportTicket | null> {
   try {
@@ -73,7 +43,7 @@ export async function createTicket(ticket: NewTicket): Promise<SupportTicket | n
     );
     const created = wireField(answer, 'ticket');
     if (wireError(answer) || typeof created !== 'object' || created === null) return null;
-    return mapTicket(created);
+    return toSupportTicket(created);
   } catch {
     return null;
   }
@@ -84,7 +54,7 @@ export async function listMyTickets(partyId: string): Promise<SupportTicket[]> {
   try {
     const answer = wireRecord(await sealedGet(billingPath`support/tickets?party_id=${partyId}`));
     const tickets = wireField(answer, 'tickets');
-    return Array.isArray(tickets) ? tickets.map(mapTicket) : [];
+    return Array.isArray(tickets) ? tickets.map(toSupportTicket) : [];
   } catch {
     return [];
   }

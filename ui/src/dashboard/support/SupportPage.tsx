@@ -1,7 +1,8 @@
 import { useId, useState, type FormEvent } from 'react';
 import { deployment } from '../../app/deployment';
 import { useCreateTicket, useMyTickets } from '../api/ticketQueries';
-import { ticketCategories, ticketPriorities, type SupportTicket } from '../api/tickets';
+import type { SupportTicket } from '../../services/api/supportTicket';
+import { ticketCategories, ticketPriorities } from '../api/tickets';
 import { messages } from '../messages';
 import { useDashboardSession } from '../shell/dashboardSession';
 
@@ -26,7 +27,7 @@ function TicketPanel({ ticket }: { ticket: SupportTicket }) {
         </div>
         <span className={`badge ${statusTone(ticket.status)}`}>{ticket.status}</span>
       </div>
-      <p className="ticket-message">{ticket.message}</p>
+      <p className="my-ticket-message">{ticket.message}</p>
       <div className="dash-muted">Submitted {submittedAt(ticket.createdAt)}</div>
     </li>
   );
@@ -158,7 +159,7 @@ export function SupportPage() {
         {tickets.length === 0 ? (
           <p className="dash-muted">No tickets yet.</p>
         ) : (
-          <ul className="ticket-list">
+          <ul className="my-ticket-list">
             {tickets.map((ticket, index) => (
               <TicketPanel key={ticket.id || index} ticket={ticket} />
             ))}

@@ -20,6 +20,8 @@ const codeRequestRefusals = new Map([
   ['organisation_domain_taken', 'That domain is already registered.'],
   ['password_policy', 'Password does not meet policy.'],
   ['alt_email_required', 'Please enter an alternate email address.'],
+  // Every code of this sign-up has been sent or guessed at; the request expires in ten minutes.
+  ['too_many_attempts', 'Too many codes were requested for this sign-up. Please try again in ten minutes.'],
 ]);
 
 const verificationRefusals = new Map([

@@ -231,6 +231,11 @@ describe('secure step', () => {
     ],
     ['password_policy', { error: 'password_policy' }, 'Password does not meet policy.'],
     ['alt_email_required', { error: 'alt_email_required' }, 'Please enter an alternate email address.'],
+    [
+      'too_many_attempts',
+      { error: 'too_many_attempts' },
+      'Too many codes were requested for this sign-up. Please try again in ten minutes.',
+    ],
     ['rate_limited', { error: 'rate_limited' }, 'Could not start onboarding: rate_limited'],
     [
       'a failure status',

@@ -1,7 +1,7 @@
 import { User, type IdTokenClaims } from 'oidc-client-ts';
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { deployment } from '../../app/deployment';
-import { readSession, SESSION_CHANGE_EVENT, type Session } from '../../services/stores/session';
+import { readSession, SESSION_CHANGE_EVENT, writeSession, type Session } from '../../services/stores/session';
 import { getOidcClient } from './oidcClient';
 import { sessionFromOidcUser, wireOidcSession } from './oidcSession';
 
@@ -99,5 +99,16 @@ describe('wireOidcSession', () => {
     await getOidcClient().events.load(userWith({ email: 'late@acme.test' }, -10));
     expect(changes).toBe(1);
     expect(readSession()?.email).toBe('ada@acme.test');
+  });
+
+  it('forgets the client user at sign-out, so that no later renewal signs the person back in', async () => {
+    wireOidcSession();
+    const client = getOidcClient();
+    await client.storeUser(userWith({ email: 'ada@acme.test' }));
+    await client.events.load(userWith({ email: 'ada@acme.test' }));
+
+    writeSession(null);
+
+    await vi.waitFor(async () => expect(await client.getUser()).toBeNull());
   });
 });

@@ -64,17 +64,17 @@ export function wireOidcSession(): void {
     // signs in again, which is better than keeping it in clear.
     if (inHost && user.refresh_token) saveRefreshToken(session, user.refresh_token).catch(() => undefined);
   });
-  if (inHost) followDesktopSignOut(client);
-}
-
-function followDesktopSignOut(client: UserManager): void {
-  client.events.addSilentRenewError((error) => {
-    const session = readSession();
-    if (session && isRefusedRefreshToken(error)) void endRefusedSession(session);
-  });
   // Without its user the client renews nothing more, so a sign-out is not undone by a later renewal.
   subscribeSession(() => {
     if (readSession() === null) void client.removeUser();
+  });
+  if (inHost) followRefusedRenewals(client);
+}
+
+function followRefusedRenewals(client: UserManager): void {
+  client.events.addSilentRenewError((error) => {
+    const session = readSession();
+    if (session && isRefusedRefreshToken(error)) void endRefusedSession(session);
   });
 }
 

@@ -1,4 +1,4 @@
-import { wireRecord, wireText } from '../../services/api/wireRecord';
+import { wireRecord, wireText } from './wireRecord';
 
 /** A customer's support ticket as every ticket listing delivers it. */
 export interface SupportTicket {
