@@ -3,6 +3,7 @@
 
 #include "app/data_folder.hpp"
 #include "db/migrations.hpp"
+#include "db/query.hpp"
 #include "identity/password_policy.hpp"
 #include "support/test_platform.hpp"
 
@@ -67,6 +68,38 @@ TEST(Migrations, BuildTheSchemaFromEmptyOnceAndRefuseANewerDatabase) {
     }),
               0);
     EXPECT_EQ(*migrate(**broken_db, std::span(broken, 1)), 1);
+}
+
+TEST(Query, BindsEachValueByItsTypeAndReadsRowsBack) {
+    testing::TemporaryFolder temp;
+    auto db = Database::open((temp.path() / "db.sqlite3").string());
+    ASSERT_TRUE(db);
+    (*db)->with([](const Connection& c) {
+        // A literal must stay text and an int a number: neither may turn into a flag.
+        const auto bound = first_row(
+            c,
+            "SELECT quote(?) || ' ' || quote(?) || ' ' || quote(?) || ' ' || quote(?) || ' ' "
+            "|| quote(?) || ' ' || quote(?) || ' ' || quote(?) || ' ' || quote(?) AS bound",
+            text_column("bound"), std::string("Ada"), "literal", 7, std::int64_t{1} << 40, true,
+            std::optional<std::int64_t>{}, null_if_empty(""), null_if_empty("x"));
+        EXPECT_EQ(bound, "'Ada' 'literal' 7 1099511627776 1 NULL NULL 'x'");
+
+        c.execute("CREATE TABLE t (k TEXT PRIMARY KEY, n INTEGER)");
+        const char* insert = "INSERT INTO t (k, n) VALUES (?, ?) ON CONFLICT (k) DO NOTHING";
+        EXPECT_EQ(run(c, insert, "b", std::optional<std::int64_t>{0}), 1);
+        EXPECT_EQ(run(c, insert, "a", std::optional<std::int64_t>{}), 1);
+        EXPECT_EQ(run(c, insert, "a", 5), 0);
+
+        // NULL and 0 stay apart.
+        const auto read = [](const Statement& row) {
+            return std::pair(row.text("k"), row.optional_integer("n"));
+        };
+        using Row = std::pair<std::string, std::optional<std::int64_t>>;
+        EXPECT_EQ(all_rows(c, "SELECT k, n FROM t ORDER BY k", read),
+                  (std::vector<Row>{{"a", std::nullopt}, {"b", 0}}));
+        EXPECT_EQ(first_row(c, "SELECT k, n FROM t WHERE k = ?", read, "b"), Row("b", 0));
+        EXPECT_EQ(first_row(c, "SELECT k, n FROM t WHERE k = ?", read, "z"), std::nullopt);
+    });
 }
 
 TEST(PasswordPolicy, FailsExactlyTheRulesThePortalShows) {

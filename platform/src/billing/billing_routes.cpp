@@ -196,7 +196,7 @@ void register_checkout_routes(Router& router, Services& services) {
             }
             form.auto_renewal = *auto_renewal;
             form.items = std::move(*items);
-            return place_order(services, party, form);
+            return place_order(services, party, form, services.clock.now());
         });
     });
 }

@@ -1,5 +1,7 @@
 #include "billing/billing_store.hpp"
 
+#include "db/query.hpp"
+
 namespace meridel::platform::billing {
 
 bool any_operator(const Connection& connection) {
@@ -8,26 +10,20 @@ bool any_operator(const Connection& connection) {
 
 std::optional<OperatorRecord> find_operator_by_email(const Connection& connection,
                                                      const std::string& email) {
-    auto row =
-        connection.prepare("SELECT id, email, name, password_hash FROM operators WHERE email = ?");
-    row.bind(1, email);
-    if (!row.step()) return std::nullopt;
-    return OperatorRecord{row.text("id"), row.text("email"), row.text("name"),
-                          row.text("password_hash")};
+    return first_row(
+        connection, "SELECT id, email, name, password_hash FROM operators WHERE email = ?",
+        [](const Statement& row) {
+            return OperatorRecord{row.text("id"), row.text("email"), row.text("name"),
+                                  row.text("password_hash")};
+        },
+        email);
 }
 
-void insert_operator(const Connection& connection, const OperatorRecord& record,
-                     std::int64_t now) {
-    connection
-        .prepare(
-            "INSERT INTO operators (id, email, name, password_hash, created_at) "
-            "VALUES (?, ?, ?, ?, ?)")
-        .bind(1, record.id)
-        .bind(2, record.email)
-        .bind(3, record.name)
-        .bind(4, record.password_hash)
-        .bind(5, now)
-        .run();
+void insert_operator(const Connection& connection, const OperatorRecord& record, std::int64_t now) {
+    run(connection,
+        "INSERT INTO operators (id, email, name, password_hash, created_at) "
+        "VALUES (?, ?, ?, ?, ?)",
+        record.id, record.email, record.name, record.password_hash, now);
 }
 
 }  // namespace meridel::platform::billing

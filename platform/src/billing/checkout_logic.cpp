@@ -110,16 +110,15 @@ std::vector<Money> split_coupon_discount(Money discount, std::span<const PricedL
     return parts;
 }
 
-Reply place_order(const Services& services, const std::string& session_party,
-                  const OrderForm& form) {
+Reply place_order(const Services& services, const std::string& session_party, const OrderForm& form,
+                  std::int64_t placed_at) {
     if (form.party_id != session_party) return Reply::error(403, "forbidden");
     const auto party = identity::party_by_id(services.db, session_party);
     if (!party || party->tenant_id != form.tenant_id) return Reply::error(403, "forbidden");
     const auto terms = payment_terms(form.payment);
     if (!terms) return Reply::refusal(terms.failure().word);
 
-    const std::int64_t now = services.clock.now();
-    const std::string today = utc_date(now);
+    const std::string today = utc_date(placed_at);
     auto placed = services.db.transaction([&](const Connection& c) -> Result<PlacedOrder> {
         std::optional<CouponRequest> coupon;
         if (!form.coupon_code.empty()) {
@@ -151,7 +150,7 @@ Reply place_order(const Services& services, const std::string& session_party,
         order.coupon_code = priced->coupon_code;
         order.coupon_discount = priced->coupon_discount;
         order.total_today = priced->total_today;
-        store_order(c, order, now);
+        store_order(c, order, placed_at);
 
         const GrantPeriod period = grant_period(priced->billing_cycle, today);
         const auto coupon_parts = split_coupon_discount(priced->coupon_discount, priced->lines);
@@ -170,9 +169,9 @@ Reply place_order(const Services& services, const std::string& session_party,
             grant.end_date = period.end_date;
             grant.billing_cycle = order.billing_cycle;
             grant.auto_renewal = form.auto_renewal;
-            grant.provisioned_at = now;
+            grant.provisioned_at = placed_at;
             grant.coupon_discount = coupon_parts[i];
-            store_grant(c, grant, now);
+            store_grant(c, grant, placed_at);
             result.grants.push_back({std::move(grant), order.payment_ref, order.card_brand,
                                      order.card_last4, order.coupon_code});
         }

@@ -37,9 +37,10 @@ Reply validate_coupon(const Services& services, const std::string& code, Money s
 
 /// Places the order of the session's own party in one unit of work: the order, one grant per
 /// line with a fresh subscription code, the payment reference and the coupon's use. A refusal
-/// writes nothing.
-Reply place_order(const Services& services, const std::string& session_party,
-                  const OrderForm& form);
+/// writes nothing. `placed_at` (Unix seconds) dates the order: its records, the day its coupon is
+/// judged on and the start of its grants.
+Reply place_order(const Services& services, const std::string& session_party, const OrderForm& form,
+                  std::int64_t placed_at);
 
 /// The coupon discount shared over the lines in proportion to their monthly amounts, in whole
 /// dollars; the parts add up to `discount` exactly (the last priced line takes the remainder).

@@ -1,5 +1,7 @@
 #include "billing/order_store.hpp"
 
+#include "db/query.hpp"
+
 namespace meridel::platform::billing {
 namespace {
 
@@ -33,110 +35,67 @@ GrantRow read_grant(const Statement& row) {
     return grant;
 }
 
-void bind_text_or_null(Statement& statement, int index, const std::string& text) {
-    if (text.empty()) {
-        statement.bind_null(index);
-    } else {
-        statement.bind(index, text);
-    }
-}
-
 }  // namespace
 
 bool insert_order(const Connection& connection, const OrderRow& order, std::int64_t now) {
-    auto insert = connection.prepare(
-        "INSERT INTO orders (id, party_id, tenant_id, payment_ref, status, billing_cycle, "
-        "payment_method, card_brand, card_last4, billing_email, company_name, country, "
-        "monthly_subtotal, discount, coupon_code, coupon_discount, total_today, created_at) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-        "ON CONFLICT (payment_ref) DO NOTHING");
-    insert.bind(1, order.id)
-        .bind(2, order.party_id)
-        .bind(3, order.tenant_id)
-        .bind(4, order.payment_ref)
-        .bind(5, order.status)
-        .bind(6, order.billing_cycle)
-        .bind(7, order.payment_method);
-    bind_text_or_null(insert, 8, order.card_brand);
-    bind_text_or_null(insert, 9, order.card_last4);
-    insert.bind(10, order.billing_email)
-        .bind(11, order.company_name)
-        .bind(12, order.country)
-        .bind(13, order.monthly_subtotal)
-        .bind(14, order.discount);
-    bind_text_or_null(insert, 15, order.coupon_code);
-    insert.bind(16, order.coupon_discount).bind(17, order.total_today).bind(18, now);
-    insert.run();
-    return connection.changes() == 1;
+    return run(connection,
+               "INSERT INTO orders (id, party_id, tenant_id, payment_ref, status, billing_cycle, "
+               "payment_method, card_brand, card_last4, billing_email, company_name, country, "
+               "monthly_subtotal, discount, coupon_code, coupon_discount, total_today, "
+               "created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+               "ON CONFLICT (payment_ref) DO NOTHING",
+               order.id, order.party_id, order.tenant_id, order.payment_ref, order.status,
+               order.billing_cycle, order.payment_method, null_if_empty(order.card_brand),
+               null_if_empty(order.card_last4), order.billing_email, order.company_name,
+               order.country, order.monthly_subtotal, order.discount,
+               null_if_empty(order.coupon_code), order.coupon_discount, order.total_today,
+               now) == 1;
 }
 
 bool insert_grant(const Connection& connection, const GrantRow& grant, std::int64_t now) {
-    connection
-        .prepare(
-            "INSERT INTO grants (id, order_id, position, party_id, tenant_id, product_id, "
-            "plan_id, seats, subscription_code, start_date, end_date, billing_cycle, "
-            "auto_renewal, provisioned, user_enabled, provisioned_at, coupon_discount, "
-            "created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-            "ON CONFLICT (subscription_code) DO NOTHING")
-        .bind(1, grant.id)
-        .bind(2, grant.order_id)
-        .bind(3, grant.position)
-        .bind(4, grant.party_id)
-        .bind(5, grant.tenant_id)
-        .bind(6, grant.product_id)
-        .bind(7, grant.plan_id)
-        .bind(8, grant.seats)
-        .bind(9, grant.subscription_code)
-        .bind(10, grant.start_date)
-        .bind(11, grant.end_date)
-        .bind(12, grant.billing_cycle)
-        .bind(13, grant.auto_renewal)
-        .bind(14, grant.provisioned)
-        .bind(15, grant.user_enabled)
-        .bind(16, grant.provisioned_at)
-        .bind(17, grant.coupon_discount)
-        .bind(18, now)
-        .run();
-    return connection.changes() == 1;
+    return run(connection,
+               "INSERT INTO grants (id, order_id, position, party_id, tenant_id, product_id, "
+               "plan_id, seats, subscription_code, start_date, end_date, billing_cycle, "
+               "auto_renewal, provisioned, user_enabled, provisioned_at, coupon_discount, "
+               "created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+               "ON CONFLICT (subscription_code) DO NOTHING",
+               grant.id, grant.order_id, grant.position, grant.party_id, grant.tenant_id,
+               grant.product_id, grant.plan_id, grant.seats, grant.subscription_code,
+               grant.start_date, grant.end_date, grant.billing_cycle, grant.auto_renewal,
+               grant.provisioned, grant.user_enabled, grant.provisioned_at, grant.coupon_discount,
+               now) == 1;
 }
 
 std::vector<GrantView> grants_of_party(const Connection& connection, const std::string& party_id) {
-    auto rows = connection.prepare(
+    return all_rows(
+        connection,
         std::string("SELECT ") + kGrantColumns +
-        ", o.payment_ref AS payment_ref, o.card_brand AS card_brand, o.card_last4 AS card_last4, "
-        "o.coupon_code AS coupon_code FROM grants g JOIN orders o ON o.id = g.order_id "
-        "WHERE g.party_id = ? ORDER BY o.created_at, o.rowid, g.position");
-    rows.bind(1, party_id);
-    std::vector<GrantView> grants;
-    while (rows.step()) {
-        grants.push_back({read_grant(rows), rows.text("payment_ref"), rows.text("card_brand"),
-                          rows.text("card_last4"), rows.text("coupon_code")});
-    }
-    return grants;
+            ", o.payment_ref AS payment_ref, o.card_brand AS card_brand, "
+            "o.card_last4 AS card_last4, o.coupon_code AS coupon_code FROM grants g "
+            "JOIN orders o ON o.id = g.order_id "
+            "WHERE g.party_id = ? ORDER BY o.created_at, o.rowid, g.position",
+        [](const Statement& row) {
+            return GrantView{read_grant(row), row.text("payment_ref"), row.text("card_brand"),
+                             row.text("card_last4"), row.text("coupon_code")};
+        },
+        party_id);
 }
 
 std::vector<GrantRow> all_grants(const Connection& connection) {
-    auto rows = connection.prepare(
-        std::string("SELECT ") + kGrantColumns +
-        " FROM grants g JOIN orders o ON o.id = g.order_id "
-        "ORDER BY o.created_at, o.rowid, g.position");
-    std::vector<GrantRow> grants;
-    while (rows.step()) grants.push_back(read_grant(rows));
-    return grants;
+    return all_rows(connection,
+                    std::string("SELECT ") + kGrantColumns +
+                        " FROM grants g JOIN orders o ON o.id = g.order_id "
+                        "ORDER BY o.created_at, o.rowid, g.position",
+                    read_grant);
 }
 
 std::optional<std::string> grant_owner(const Connection& connection, const std::string& id) {
-    auto row = connection.prepare("SELECT party_id FROM grants WHERE id = ?");
-    row.bind(1, id);
-    if (!row.step()) return std::nullopt;
-    return row.text("party_id");
+    return first_row(connection, "SELECT party_id FROM grants WHERE id = ?",
+                     text_column("party_id"), id);
 }
 
 void set_auto_renewal(const Connection& connection, const std::string& id, bool auto_renewal) {
-    connection.prepare("UPDATE grants SET auto_renewal = ? WHERE id = ?")
-        .bind(1, auto_renewal)
-        .bind(2, id)
-        .run();
+    run(connection, "UPDATE grants SET auto_renewal = ? WHERE id = ?", auto_renewal, id);
 }
 
 }  // namespace meridel::platform::billing

@@ -1,5 +1,7 @@
 #include "billing/ticket_store.hpp"
 
+#include "db/query.hpp"
+
 namespace meridel::platform::billing {
 namespace {
 
@@ -7,51 +9,37 @@ constexpr const char* kTicketColumns =
     "SELECT id, party_id, tenant_id, email, subject, category, message, priority, status, "
     "created_at, updated_at FROM support_tickets ";
 
-std::vector<TicketRow> read_tickets(Statement& rows) {
-    std::vector<TicketRow> tickets;
-    while (rows.step()) {
-        tickets.push_back({rows.text("id"), rows.text("party_id"), rows.text("tenant_id"),
-                           rows.text("email"), rows.text("subject"), rows.text("category"),
-                           rows.text("message"), rows.text("priority"), rows.text("status"),
-                           rows.integer("created_at"), rows.integer("updated_at")});
-    }
-    return tickets;
+TicketRow read_ticket(const Statement& row) {
+    return {row.text("id"),           row.text("party_id"),
+            row.text("tenant_id"),    row.text("email"),
+            row.text("subject"),      row.text("category"),
+            row.text("message"),      row.text("priority"),
+            row.text("status"),       row.integer("created_at"),
+            row.integer("updated_at")};
 }
 
 }  // namespace
 
 void insert_ticket(const Connection& connection, const TicketRow& ticket) {
-    connection
-        .prepare(
-            "INSERT INTO support_tickets (id, party_id, tenant_id, email, subject, category, "
-            "message, priority, status, created_at, updated_at) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-        .bind(1, ticket.id)
-        .bind(2, ticket.party_id)
-        .bind(3, ticket.tenant_id)
-        .bind(4, ticket.email)
-        .bind(5, ticket.subject)
-        .bind(6, ticket.category)
-        .bind(7, ticket.message)
-        .bind(8, ticket.priority)
-        .bind(9, ticket.status)
-        .bind(10, ticket.created_at)
-        .bind(11, ticket.updated_at)
-        .run();
+    run(connection,
+        "INSERT INTO support_tickets (id, party_id, tenant_id, email, subject, category, "
+        "message, priority, status, created_at, updated_at) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        ticket.id, ticket.party_id, ticket.tenant_id, ticket.email, ticket.subject, ticket.category,
+        ticket.message, ticket.priority, ticket.status, ticket.created_at, ticket.updated_at);
 }
 
-std::vector<TicketRow> tickets_of_party(const Connection& connection,
-                                        const std::string& party_id) {
-    auto rows = connection.prepare(std::string(kTicketColumns) +
-                                   "WHERE party_id = ? ORDER BY created_at DESC, rowid DESC");
-    rows.bind(1, party_id);
-    return read_tickets(rows);
+std::vector<TicketRow> tickets_of_party(const Connection& connection, const std::string& party_id) {
+    return all_rows(
+        connection,
+        std::string(kTicketColumns) + "WHERE party_id = ? ORDER BY created_at DESC, rowid DESC",
+        read_ticket, party_id);
 }
 
 std::vector<TicketRow> all_tickets(const Connection& connection) {
-    auto rows =
-        connection.prepare(std::string(kTicketColumns) + "ORDER BY created_at DESC, rowid DESC");
-    return read_tickets(rows);
+    return all_rows(connection,
+                    std::string(kTicketColumns) + "ORDER BY created_at DESC, rowid DESC",
+                    read_ticket);
 }
 
 std::map<std::string, std::int64_t> open_tickets_by_tenant(const Connection& connection) {

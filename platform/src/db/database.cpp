@@ -67,6 +67,12 @@ std::int64_t Statement::integer(std::string_view column) const {
     return integer(column_index(column));
 }
 
+std::optional<std::int64_t> Statement::optional_integer(std::string_view column) const {
+    const int index = column_index(column);
+    if (sqlite3_column_type(statement_.get(), index) == SQLITE_NULL) return std::nullopt;
+    return integer(index);
+}
+
 std::string Statement::text(int column) const { return optional_text(column).value_or(""); }
 
 std::optional<std::string> Statement::optional_text(int column) const {

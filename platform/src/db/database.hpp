@@ -42,6 +42,8 @@ class Statement {
     [[nodiscard]] std::string text(std::string_view column) const;
     [[nodiscard]] std::optional<std::string> optional_text(std::string_view column) const;
     [[nodiscard]] std::int64_t integer(std::string_view column) const;
+    /// NULL as nothing, where a plain integer would read it as 0.
+    [[nodiscard]] std::optional<std::int64_t> optional_integer(std::string_view column) const;
 
     /// By position: for single-value queries such as COUNT(*) and PRAGMA.
     [[nodiscard]] std::string text(int column) const;

@@ -54,14 +54,19 @@ void register_routes(Router& router, Services& services) {
         return domain_availability(services, call.request.get_param_value("d"));
     });
 
-    router.sealed_post(path("me/mfa/setup"), [&services](const Call& call) {
-        const auto session_party = services.sessions.party_of(call.request);
-        if (!session_party) return Reply::error(401, "unauthorised");
-        JsonFields fields(call.body);
-        const std::string party_id = fields.text("party_id", limits::kRecordId);
-        if (!fields.valid()) return Reply::invalid_request();
-        return mfa_setup(services, *session_party, party_id);
-    });
+    // Setting up and turning off the factor take nothing but the party, which must be the
+    // session's own.
+    const auto own_factor = [&services](auto action) {
+        return [&services, action](const Call& call) {
+            const auto session_party = services.sessions.party_of(call.request);
+            if (!session_party) return Reply::error(401, "unauthorised");
+            JsonFields fields(call.body);
+            const std::string party_id = fields.text("party_id", limits::kRecordId);
+            if (!fields.valid()) return Reply::invalid_request();
+            return action(services, *session_party, party_id);
+        };
+    };
+    router.sealed_post(path("me/mfa/setup"), own_factor(&mfa_setup));
     // The page sends the secret it showed back as well; only the stored pending one is trusted.
     router.sealed_post(path("me/mfa/verify"), [&services](const Call& call) {
         const auto session_party = services.sessions.party_of(call.request);
@@ -72,14 +77,7 @@ void register_routes(Router& router, Services& services) {
         if (!fields.valid()) return Reply::invalid_request();
         return mfa_verify(services, *session_party, party_id, code);
     });
-    router.sealed_post(path("me/mfa/disable"), [&services](const Call& call) {
-        const auto session_party = services.sessions.party_of(call.request);
-        if (!session_party) return Reply::error(401, "unauthorised");
-        JsonFields fields(call.body);
-        const std::string party_id = fields.text("party_id", limits::kRecordId);
-        if (!fields.valid()) return Reply::invalid_request();
-        return mfa_disable(services, *session_party, party_id);
-    });
+    router.sealed_post(path("me/mfa/disable"), own_factor(&mfa_disable));
     router.sealed_post(path("team/provision"), [&services](const Call& call) {
         const auto session_party = services.sessions.party_of(call.request);
         if (!session_party) return Reply::error(401, "unauthorised");

@@ -14,21 +14,6 @@ namespace {
 /// derived from the seed value: the value is no secret.
 std::string demo_password() { return "Dm-" + random_token().substr(0, 10) + "7a!"; }
 
-/// The platform's services as they were at `moment`: what a customer did back then is recorded
-/// by the same code, with the dates it would have had. Every member is named, so a member added
-/// to Services stops the build here rather than being left out.
-Services services_at(const Services& services, const Clock& moment) {
-    return Services{.db = services.db,
-                    .clock = moment,
-                    .keys = services.keys,
-                    .signing_key = services.signing_key,
-                    .web_origin = services.web_origin,
-                    .outbox = services.outbox,
-                    .sessions = services.sessions,
-                    .admin_tokens = services.admin_tokens,
-                    .guesses = services.guesses};
-}
-
 Result<Done> place(const Services& services, const identity::PartyRecord& party,
                    const DemoCustomer& customer, const DemoOrder& order) {
     billing::OrderForm form;
@@ -44,8 +29,8 @@ Result<Done> place(const Services& services, const identity::PartyRecord& party,
     form.company_name = customer.name;
     form.country = customer.country;
 
-    const ManualClock then(order.placed_at);
-    const Reply reply = billing::place_order(services_at(services, then), party.id, form);
+    // The checkout's own code records it, with the date the customer would have placed it on.
+    const Reply reply = billing::place_order(services, party.id, form, order.placed_at);
     if (reply.status != 200 || reply.body.contains("error")) {
         return fail("seed_order", "the demo order of " + customer.name + " was refused: " +
                                       reply.body.value("error", std::string("no answer")));
