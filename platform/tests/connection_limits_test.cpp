@@ -81,13 +81,16 @@ TEST(ConnectionLimits, OversizedHeadsAreRefusedWithoutKeepingMemory) {
     }
 
     // 4 MiB of header fields, five times over: refused early each time, so nothing accumulates.
-    const long before = resident_kib();
     const std::string flood = head_with("/", 4096, 1000);
+    [[maybe_unused]] const long before = resident_kib();
     for (int round = 0; round < 5; ++round) {
         EXPECT_EQ(status_line_for(platform.port(), flood),
                   "HTTP/1.1 431 Request Header Fields Too Large");
     }
+#ifndef __SANITIZE_ADDRESS__
+    // AddressSanitizer holds freed memory back on purpose, so only other builds can tell.
     EXPECT_LT(resident_kib() - before, 16 * 1024) << "KiB kept after the floods";
+#endif
     EXPECT_EQ(status_line_for(platform.port(), head_with("/", 1, 10)), "HTTP/1.1 200 OK");
 }
 
@@ -98,7 +101,7 @@ TEST(ConnectionLimits, ASecondPlatformCannotTakeAPortInUse) {
     ASSERT_TRUE(data);
     const ManualClock clock(1'750'000'000);
     auto second = Platform::start(std::move(data).value(),
-                                  PlatformConfig{"127.0.0.1", first.port(), std::nullopt, nullptr, {}, false},
+                                  PlatformConfig{"127.0.0.1", first.port(), std::nullopt, nullptr, {}, false, std::nullopt},
                                   clock);
     ASSERT_FALSE(second);
     EXPECT_EQ(second.failure().word, "bind_failed");
@@ -112,7 +115,7 @@ TEST(ConnectionLimits, TheOutboxHookIsAbsentUnlessAskedFor) {
     ASSERT_TRUE(data);
     const ManualClock clock(1'750'000'000);
     auto platform = Platform::start(std::move(data).value(),
-                                    PlatformConfig{"127.0.0.1", 0, std::nullopt, nullptr, {}, false},
+                                    PlatformConfig{"127.0.0.1", 0, std::nullopt, nullptr, {}, false, std::nullopt},
                                     clock);
     ASSERT_TRUE(platform);
     std::thread server([&] { (*platform)->listen(); });

@@ -214,6 +214,7 @@ TEST_F(SecondFactor, SingleSignOnAsksForTheCodeAfterThePassword) {
     ASSERT_EQ(asked->status, 200);
     EXPECT_NE(asked->body.find("name=\"code\""), std::string::npos);
     EXPECT_FALSE(asked->has_header("Location"));
+    EXPECT_FALSE(asked->has_header("Set-Cookie")) << "a session from the password alone";
 
     // Neither the replayed code nor the password again moves the request on.
     const auto replayed = submit({{"request", id}, {"code", code(secret)}});
@@ -225,6 +226,7 @@ TEST_F(SecondFactor, SingleSignOnAsksForTheCodeAfterThePassword) {
 
     const auto approved = submit({{"request", id}, {"code", code(secret, 1)}});
     ASSERT_EQ(approved->status, 302);
+    EXPECT_TRUE(approved->get_header_value("Set-Cookie").starts_with("meridel_session="));
     const auto location = approved->get_header_value("Location");
     EXPECT_NE(location.find("code="), std::string::npos);
     EXPECT_EQ(location.find("error="), std::string::npos);

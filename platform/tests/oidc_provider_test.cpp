@@ -12,6 +12,7 @@
 #include "crypto/password_hash.hpp"
 #include "crypto/rsa_key.hpp"
 #include "identity/accounts.hpp"
+#include "identity/sessions.hpp"
 #include "app/data_folder.hpp"
 #include "oidc/provider.hpp"
 #include "support/test_platform.hpp"
@@ -248,8 +249,34 @@ TEST_F(ProviderTest, AWrongPasswordShowsTheFormAgainWithoutACode) {
                      httplib::Params{{"request", id}, {"email", kEmail}, {"password", "wrong"}});
     EXPECT_EQ(answer->status, 200);
     EXPECT_FALSE(answer->has_header("Location"));
+    EXPECT_FALSE(answer->has_header("Set-Cookie"));
     EXPECT_NE(answer->body.find("Wrong email or password."), std::string::npos);
     EXPECT_NE(answer->body.find(std::string("value=\"") + kEmail + "\""), std::string::npos);
+}
+
+// The portal's service calls carry the platform's session cookie and no token: a sign-in here
+// must give the browser that session, or the signed-in person can read and order nothing.
+TEST_F(ProviderTest, SigningInOpensThePartysSessionForTheServicesAndCancellingDoesNot) {
+    const auto id = open_sign_in(authorize_params(callback()));
+    const auto answer =
+        client_.Post("/daravev/authorize",
+                     httplib::Params{{"request", id}, {"email", kEmail}, {"password", kPassword}});
+    ASSERT_EQ(answer->status, 302);
+    const auto cookie = answer->get_header_value("Set-Cookie");
+    ASSERT_TRUE(cookie.starts_with("meridel_session=")) << cookie;
+    EXPECT_NE(cookie.find("; HttpOnly; Secure; SameSite=None"), std::string::npos) << cookie;
+
+    const std::string me = "/api/zizovirured/api/v1/me?party_id=" + party_.id;
+    const auto profile = client_.Get(me, {{"Cookie", cookie.substr(0, cookie.find(';'))}});
+    ASSERT_EQ(profile->status, 200);
+    EXPECT_EQ(nlohmann::json::parse(profile->body).value("party_id", ""), party_.id);
+    EXPECT_EQ(client_.Get(me)->status, 401);
+
+    const auto cancelled = client_.Post(
+        "/daravev/authorize",
+        httplib::Params{{"request", open_sign_in(authorize_params(callback()))}, {"cancel", "1"}});
+    ASSERT_EQ(cancelled->status, 302);
+    EXPECT_FALSE(cancelled->has_header("Set-Cookie"));
 }
 
 TEST_F(ProviderTest, AuthorizationRequestsAreRefused) {
@@ -362,8 +389,9 @@ TEST_F(ProviderTest, TheSigningKeyIsOwnerOnlyAndKeptAcrossStarts) {
     ASSERT_TRUE(again.ok());
     const SigningKey key(std::move(again->secrets.signing_key));
     const GuessThrottle guesses(platform_.clock());
+    const identity::SessionAuthority sessions(*again->database, platform_.clock());
     EXPECT_EQ(Provider(origin_, key, *again->database, platform_.clock(),
-                       platform_.platform().keys(), guesses)
+                       platform_.platform().keys(), guesses, sessions)
                   .key_set(),
               published);
 }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+
 #include "support/test_platform.hpp"
 
 namespace meridel::platform {
@@ -110,6 +115,50 @@ TEST_F(WebOrigin, AMissingFileAnswers404WhileRoutePathsKeepTheIndexPage) {
         EXPECT_EQ(answer.raw == "<!doctype html><title>portal</title>", c.status == 200) << c.path;
     }
     EXPECT_EQ(client.get("/assets/entry.js").status, 200);
+}
+
+TEST_F(WebOrigin, RenderedPagesAnswerTheirPathsAndTheIndexPageEveryOtherPage) {
+    // A build that renders pages: the home page is index.html, the index page as written shell.html.
+    const auto web = platform.web_root();
+    std::filesystem::create_directories(web / "products");
+    const auto page = [](const std::string& body) {
+        return "<!doctype html><script>document.documentElement.dataset.theme = 'dark';</script>"
+               "<script type=\"module\" src=\"/assets/entry.js\"></script>" +
+               body;
+    };
+    for (const auto& [file, body] : {std::pair{"index.html", "home"}, {"shell.html", "shell"},
+                                     {"products.html", "catalogue"},
+                                     {"products/bundle.hcm.html", "bundle"}}) {
+        std::ofstream(web / file) << page(body);
+    }
+    struct Case {
+        const char* path;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"/", "home"},
+        {"/index.html", "home"},
+        {"/products", "catalogue"},
+        {"/products/", "catalogue"},
+        {"/products.html", "catalogue"},
+        {"/products/bundle.hcm", "bundle"},
+        {"/products/bundle.crm", "shell"},
+        {"/dashboard", "shell"},
+        {"/login", "shell"},
+        {"/admin/tenants/tenant-1", "shell"},
+    };
+    // The page's own inline script and nothing else inline; fonts from the platform only.
+    const std::string policy =
+        "default-src 'self'; script-src 'self' 'sha256-DHbFh4o+L8meQM6JMbt/D2AhqsPiSksdB2N5Ub9s4aI='; "
+        "style-src 'self' 'unsafe-inline'; font-src 'self'; img-src 'self' data:; connect-src "
+        "'self'; frame-ancestors 'none'; base-uri 'self'; form-action 'self'; object-src 'none'";
+    for (const auto& c : cases) {
+        const auto answer = client.get(c.path);
+        EXPECT_EQ(answer.status, 200) << c.path;
+        EXPECT_EQ(answer.raw, page(c.body)) << c.path;
+        EXPECT_EQ(answer.headers.find("Content-Security-Policy")->second, policy) << c.path;
+    }
+    EXPECT_EQ(client.get("/products/bundle.hcm.js").status, 404);
 }
 
 TEST_F(WebOrigin, RangesAreServedOnlyFromWithinTheFile) {

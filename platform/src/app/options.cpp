@@ -41,7 +41,8 @@ Result<Options> parse_options(const std::vector<std::string>& arguments) {
         const bool takes_value =
             name == "--data" || (options.command == Command::serve &&
                                  (name == "--host" || name == "--port" || name == "--web-root" ||
-                                  name == "--operator-password-file" || name == "--seed-value"));
+                                  name == "--operator-password-file" || name == "--seed-value" ||
+                                  name == "--desktop-files"));
         if (!takes_value) return fail("usage", "unknown option " + name);
         if (i + 1 >= arguments.size()) return fail("usage", name + " needs a value");
         const std::string& value = arguments[++i];
@@ -70,6 +71,8 @@ Result<Options> parse_options(const std::vector<std::string>& arguments) {
             options.seed_value = seed_value;
         } else if (name == "--web-root") {
             options.web_root = value;
+        } else if (name == "--desktop-files") {
+            options.desktop_files = value;
         } else {
             options.operator_password_file = value;
         }

@@ -24,6 +24,9 @@ struct Options {
     std::uint64_t seed_value = 1;
     /// Serve the test hook GET /__local/outbox (loopback callers only).
     bool local_outbox = false;
+    /// The desktop installers and signed update packages served under /desktop/ and offered by
+    /// the release endpoint.
+    std::optional<std::filesystem::path> desktop_files;
 };
 
 /// Parses `init|serve` and their options; fails with a message meant for the person at the
@@ -34,6 +37,6 @@ inline constexpr const char* kUsage =
     "usage: meridel-platform init [--data DIR]\n"
     "       meridel-platform serve [--host 127.0.0.1] [--port 8443] [--data DIR] --web-root PATH\n"
     "                              [--operator-password-file FILE] [--seed] [--seed-value N]\n"
-    "                              [--local-outbox]\n";
+    "                              [--local-outbox] [--desktop-files DIR]\n";
 
 }  // namespace meridel::platform

@@ -33,7 +33,8 @@ Platform::Platform(OpenedDataFolder data, const Clock& clock, const PlatformConf
       outbox_(*db_, clock_, config.show_mail),
       sessions_(*db_, clock_),
       admin_tokens_(*db_, clock_),
-      guesses_(clock_) {
+      guesses_(clock_),
+      desktop_files_(config.desktop_files) {
     const std::string certificate = std::move(data.secrets.tls_certificate_pem);
     const std::string key = std::move(data.secrets.tls_key_pem);
     server_ = std::make_unique<GuardedServer>(
@@ -72,7 +73,8 @@ Result<std::unique_ptr<Platform>> Platform::start(OpenedDataFolder data,
     platform->web_origin_ = "https://" + authority + ":" + std::to_string(bound);
     platform->services_ = std::make_unique<Services>(Services{
         *platform->db_, clock, platform->keys_, platform->signing_key_, platform->web_origin_,
-        platform->outbox_, platform->sessions_, platform->admin_tokens_, platform->guesses_});
+        platform->outbox_, platform->sessions_, platform->admin_tokens_, platform->guesses_,
+        platform->desktop_files_});
 
     Router router(server, platform->keys_);
     if (auto routed = register_all_routes(router, *platform->services_, config.web_root,
@@ -83,8 +85,8 @@ Result<std::unique_ptr<Platform>> Platform::start(OpenedDataFolder data,
     return platform;
 }
 
-bool Platform::listen() { return server_->listen_after_bind(); }
+bool Platform::listen() { return server_->serve(); }
 
-void Platform::stop() { server_->stop(); }
+void Platform::stop() { server_->stop_serving(); }
 
 }  // namespace meridel::platform

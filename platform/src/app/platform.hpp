@@ -25,6 +25,8 @@ struct PlatformConfig {
     ConnectionLimits limits;
     /// Whether GET /__local/outbox answers (tests and the local profile ask for it).
     bool local_outbox = false;
+    /// The folder of desktop installers and signed update packages; none offers nothing.
+    std::optional<std::filesystem::path> desktop_files;
 };
 
 /// The composition root: the data folder's values, the shared services, every module's routes and
@@ -60,10 +62,11 @@ class Platform {
     identity::SessionAuthority sessions_;
     billing::AdminTokens admin_tokens_;
     GuessThrottle guesses_;
+    releases::ReleaseFolder desktop_files_;
     std::string web_origin_;
     int port_ = 0;
     std::unique_ptr<Services> services_;
-    std::unique_ptr<httplib::SSLServer> server_;
+    std::unique_ptr<GuardedServer> server_;
 };
 
 }  // namespace meridel::platform

@@ -6,6 +6,7 @@
 #include "identity/identity_routes.hpp"
 #include "oidc/oidc_routes.hpp"
 #include "outbox/outbox_routes.hpp"
+#include "releases/releases_routes.hpp"
 
 namespace meridel::platform {
 
@@ -17,6 +18,7 @@ Result<Done> register_all_routes(Router& router, Services& services,
     configuration::register_routes(router, services);
     oidc::register_routes(router, services);
     if (local_outbox) outbox::register_routes(router, services);
+    releases::register_routes(router, services);
     if (web_root) return serve_portal(router, *web_root);
     return Done{};
 }

@@ -68,7 +68,7 @@ int serve(const Options& options) {
     auto platform = Platform::start(
         std::move(opened).value(),
         PlatformConfig{options.host, options.port, options.web_root, show_mail, {},
-                       options.local_outbox}, clock);
+                       options.local_outbox, options.desktop_files}, clock);
     if (!platform) return stop_with(platform.failure().detail);
 
     auto generated = billing::ensure_operator((*platform)->database(), clock, operator_password);

@@ -24,7 +24,8 @@ void start_sodium() { [[maybe_unused]] static const int started = sodium_init();
 Bytes random_bytes(std::size_t count) {
     start_sodium();
     Bytes bytes(count);
-    randombytes_buf(bytes.data(), bytes.size());
+    // An empty vector may hold no buffer at all, and libsodium takes none.
+    if (count > 0) randombytes_buf(bytes.data(), bytes.size());
     return bytes;
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 
 namespace meridel::platform {
 namespace {
@@ -176,6 +177,32 @@ GuardedServer::GuardedServer(const std::function<bool(SSL_CTX&)>& setup_tls,
     set_write_timeout(limits_.io_timeout.count());
     set_keep_alive_timeout(limits_.keep_alive_idle.count());
     set_keep_alive_max_count(limits_.keep_alive_requests);
+}
+
+bool GuardedServer::serve() {
+    {
+        const std::lock_guard lock(serving_mutex_);
+        if (stop_requested_) return true;
+        serving_ = true;
+    }
+    const bool served = listen_after_bind();
+    const std::lock_guard lock(serving_mutex_);
+    serving_ = false;
+    return served;
+}
+
+void GuardedServer::stop_serving() {
+    std::unique_lock lock(serving_mutex_);
+    stop_requested_ = true;
+    // Between `serving_` and the library marking itself running there is a moment in which its
+    // stop would be lost: wait it out.
+    while (serving_ && !is_running()) {
+        lock.unlock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        lock.lock();
+    }
+    lock.unlock();
+    stop();
 }
 
 bool GuardedServer::process_and_close_socket(socket_t sock) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <mutex>
 
 namespace meridel::platform {
 
@@ -34,10 +35,20 @@ class GuardedServer final : public httplib::SSLServer {
   public:
     GuardedServer(const std::function<bool(SSL_CTX&)>& setup_tls, ConnectionLimits limits);
 
+    /// Serves on the bound port until `stop_serving`; at once when that came first.
+    bool serve();
+    /// Ends `serve`, also one that has not begun to accept yet: the library's own stop does
+    /// nothing before its accept loop runs, which left a server started and stopped at once
+    /// serving forever.
+    void stop_serving();
+
   private:
     bool process_and_close_socket(socket_t sock) override;
 
     ConnectionLimits limits_;
+    std::mutex serving_mutex_;
+    bool stop_requested_ = false;
+    bool serving_ = false;
 };
 
 }  // namespace meridel::platform

@@ -1,13 +1,20 @@
 #include "http/static_site.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
+#include <vector>
+
+#include <openssl/evp.h>
+#include <openssl/sha.h>
 
 #include "core/text.hpp"
+#include "http/web_policy.hpp"
 
 namespace meridel::platform {
 namespace fs = std::filesystem;
@@ -108,6 +115,59 @@ std::optional<std::uint64_t> number(std::string_view text) {
     return value;
 }
 
+/// "'sha256-…'": the policy source that allows exactly this inline script.
+std::string script_hash(std::string_view script) {
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(script.data()), script.size(), digest);
+    unsigned char base64[4 * ((SHA256_DIGEST_LENGTH + 2) / 3) + 1];
+    EVP_EncodeBlock(base64, digest, SHA256_DIGEST_LENGTH);
+    return "'sha256-" + std::string(reinterpret_cast<const char*>(base64)) + "'";
+}
+
+/// The hashes of a page's inline scripts (the <script> elements without a src attribute), so
+/// that the policy lets the page's own head script run and nothing else inline.
+std::vector<std::string> inline_script_hashes(std::string_view html) {
+    const std::string folded = lower_case(html);
+    std::vector<std::string> hashes;
+    std::size_t at = 0;
+    while ((at = folded.find("<script", at)) != std::string::npos) {
+        const auto tag_end = folded.find('>', at);
+        if (tag_end == std::string::npos) break;
+        const auto close = folded.find("</script", tag_end);
+        if (close == std::string::npos) break;
+        const std::string_view tag = std::string_view(folded).substr(at, tag_end - at);
+        bool has_src = false;
+        for (auto src = tag.find("src"); src != std::string_view::npos; src = tag.find("src", src + 1)) {
+            auto after = src + 3;
+            while (after < tag.size() && tag[after] == ' ') ++after;
+            if (src > 0 && std::isspace(static_cast<unsigned char>(tag[src - 1])) &&
+                after < tag.size() && tag[after] == '=') {
+                has_src = true;
+            }
+        }
+        if (!has_src) hashes.push_back(script_hash(html.substr(tag_end + 1, close - tag_end - 1)));
+        at = close;
+    }
+    return hashes;
+}
+
+/// A page of the portal, with the policy that lets its inline scripts run.
+Reply page_reply(std::string html) {
+    const auto hashes = inline_script_hashes(html);
+    Reply reply = Reply::page(200, std::move(html));
+    reply.with_header("Cache-Control", "no-cache");
+    reply.with_header("Content-Security-Policy", content_security_policy(hashes));
+    return reply;
+}
+
+/// The file rendered ahead of time for a page path: "/" is the index page itself, any other
+/// path its own name with ".html" ("/products/bundle.hcm" is "products/bundle.hcm.html").
+std::optional<fs::path> rendered_page(const fs::path& root, std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    if (path == "/") return file_under(root, "/index.html");
+    return file_under(root, path + ".html");
+}
+
 Reply file_reply(const std::string& request_path, const fs::path& file, std::string bytes,
                  const std::string& range_header) {
     Reply reply = Reply::ok({});
@@ -134,6 +194,10 @@ Reply file_reply(const std::string& request_path, const fs::path& file, std::str
                                                    std::to_string(bytes.size()));
             bytes = bytes.substr(first, last - first + 1);
         }
+    }
+    if (type.rfind("text/html", 0) == 0) {
+        reply.with_header("Content-Security-Policy",
+                          content_security_policy(inline_script_hashes(bytes)));
     }
     reply.content = Content{std::move(bytes), type};
     return reply;
@@ -189,13 +253,17 @@ Result<Done> serve_portal(Router& router, const fs::path& web_root) {
             return file_reply(path, *file, std::move(*bytes),
                               call.request.get_header_value("Range"));
         }
+        // Pages are read on each request so a rebuilt portal shows without a restart.
+        if (const auto rendered = rendered_page(web_root, path)) {
+            if (auto page = read_whole(*rendered)) return page_reply(std::move(*page));
+        }
         if (names_a_file(path)) return Reply::error(404, "not_found");
-        // Read on each request so a rebuilt portal shows without a restart.
-        auto page = read_whole(index);
+        // Every other page path gets the index page as the build wrote it, which draws whatever
+        // page the address names; a build that renders no pages has only the index page.
+        auto page = read_whole(web_root / "shell.html");
+        if (!page) page = read_whole(index);
         if (!page) return Reply::error(404, "not_found");
-        Reply reply = Reply::page(200, std::move(*page));
-        reply.with_header("Cache-Control", "no-cache");
-        return reply;
+        return page_reply(std::move(*page));
     });
     return Done{};
 }

@@ -12,10 +12,12 @@
 namespace meridel::platform {
 
 /// Serves the portal build at `web_root` through the router: its files as they are (byte ranges
-/// within the file only), 404 for a missing file (anything under "/assets/" or with a file
-/// extension), and `index.html` for every other GET outside "/api/" and "/__local/" (the
-/// single-page fallback). Register it last: its pattern matches every path. Fails when the folder
-/// has no index.html.
+/// within the file only); a page rendered at build time for its path ("/" is index.html, any
+/// other path its own name with ".html"); 404 for a missing file (anything under "/assets/" or
+/// with a file extension); and for every other GET outside "/api/" and "/__local/" the index page
+/// as the build wrote it, `shell.html` (or `index.html` when the build rendered no pages: the
+/// single-page fallback). HTML answers carry a policy allowing exactly their inline scripts.
+/// Register it last: its pattern matches every path. Fails when the folder has no index.html.
 Result<Done> serve_portal(Router& router, const std::filesystem::path& web_root);
 
 /// One byte range, both ends included.

@@ -7,13 +7,6 @@
 namespace meridel::platform {
 namespace {
 
-constexpr const char* kContentSecurityPolicy =
-    "default-src 'self'; script-src 'self'; style-src 'self' 'unsafe-inline' "
-    "https://fonts.googleapis.com; font-src 'self' https://fonts.gstatic.com; img-src 'self' "
-    "data:; "
-    "connect-src 'self'; frame-ancestors 'none'; base-uri 'self'; form-action 'self'; "
-    "object-src 'none'";
-
 bool from_app_origin(const httplib::Request& req) {
     return req.get_header_value("Origin") == kAppOrigin;
 }
@@ -55,6 +48,15 @@ void ignore_ranges(const httplib::Request& req) {
 
 }  // namespace
 
+std::string content_security_policy(std::span<const std::string> script_hashes) {
+    std::string script_sources = "'self'";
+    for (const auto& hash : script_hashes) script_sources += " " + hash;
+    return "default-src 'self'; script-src " + script_sources +
+           "; style-src 'self' 'unsafe-inline'; font-src 'self'; img-src 'self' data:; "
+           "connect-src 'self'; frame-ancestors 'none'; base-uri 'self'; form-action 'self'; "
+           "object-src 'none'";
+}
+
 bool is_loopback(const httplib::Request& req) {
     return req.remote_addr.rfind("127.", 0) == 0 || req.remote_addr == "::1" ||
            req.remote_addr.rfind("::ffff:127.", 0) == 0;
@@ -88,7 +90,7 @@ void install_web_policy(httplib::Server& server) {
         // A page that brings its own policy (the sign-in provider's) keeps it.
         if (res.get_header_value("Content-Type").rfind("text/html", 0) == 0 &&
             !res.has_header("Content-Security-Policy")) {
-            res.set_header("Content-Security-Policy", kContentSecurityPolicy);
+            res.set_header("Content-Security-Policy", content_security_policy());
         }
         if (req.path.rfind("/api/", 0) == 0 || req.path.rfind("/__local/", 0) == 0) {
             res.set_header("Cache-Control", "no-store");

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace meridel::platform {
@@ -15,6 +17,10 @@ inline constexpr std::size_t kMaxBodyBytes = 64 * 1024;
 /// Security headers on every answer, CORS (with credentials) for the app origin only, answered
 /// preflights, JSON error words for failures no route produced, and the body size limit.
 void install_web_policy(httplib::Server& server);
+
+/// The Content-Security-Policy of HTML answers that bring none of their own: everything from the
+/// platform's own origin, and of inline scripts exactly those of `script_hashes` ("'sha256-…'").
+std::string content_security_policy(std::span<const std::string> script_hashes = {});
 
 /// True for requests from this machine's loopback interface.
 bool is_loopback(const httplib::Request& req);

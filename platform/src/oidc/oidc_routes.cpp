@@ -31,7 +31,7 @@ std::string bearer_token(const httplib::Request& req) {
 void register_routes(Router& router, Services& services) {
     auto provider = std::make_shared<Provider>(services.web_origin, services.signing_key,
                                                services.db, services.clock, services.keys,
-                                               services.guesses);
+                                               services.guesses, services.sessions);
     const std::string base(kIssuerPath);
 
     router.plain_get(base + "/.well-known/openid-configuration",

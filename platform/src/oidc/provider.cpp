@@ -73,8 +73,8 @@ Reply provider_page(int status, const std::string& html) {
 }
 
 Provider::Provider(const std::string& web_origin, const SigningKey& key, Database& db,
-                   const Clock& clock, const KeyRing& envelope_keys,
-                   const GuessThrottle& guesses)
+                   const Clock& clock, const KeyRing& envelope_keys, const GuessThrottle& guesses,
+                   const identity::SessionAuthority& sessions)
     : issuer_(web_origin + std::string(kIssuerPath)),
       clients_(web_origin),
       key_(key),
@@ -82,7 +82,8 @@ Provider::Provider(const std::string& web_origin, const SigningKey& key, Databas
       pending_(clock),
       clock_(clock),
       guesses_(guesses),
-      envelope_keys_(envelope_keys) {}
+      envelope_keys_(envelope_keys),
+      sessions_(sessions) {}
 
 nlohmann::json Provider::discovery() const {
     return {
@@ -146,7 +147,7 @@ Reply Provider::submit_sign_in(const Params& form, const std::string& from) {
                                             "authenticator app shows now."));
         }
         pending_.remove(id);
-        return redirect_to(approve(*request, *awaited));
+        return signed_in(*request, *awaited);
     }
     const auto email = param(form, "email");
     const auto party =
@@ -157,7 +158,16 @@ Reply Provider::submit_sign_in(const Params& form, const std::string& from) {
         return provider_page(200, second_factor_page(id, ""));
     }
     pending_.remove(id);
-    return redirect_to(approve(*request, party->id));
+    return signed_in(*request, party->id);
+}
+
+// The portal's service calls carry the platform's session cookie and no token, so a person who
+// proved who they are on this page gets that session too, as a password sign-in gives it.
+Reply Provider::signed_in(const AuthorizationRequest& request, const std::string& party_id) {
+    Reply reply = redirect_to(approve(request, party_id));
+    reply.cookies.push_back(db_.with(
+        [&](const Connection& connection) { return sessions_.open(connection, party_id); }));
+    return reply;
 }
 
 std::string Provider::approve(const AuthorizationRequest& request, const std::string& party_id) {

@@ -10,6 +10,7 @@
 #include "envelope/key_ring.hpp"
 #include "http/reply.hpp"
 #include "identity/identity_store.hpp"
+#include "identity/sessions.hpp"
 #include "oidc/authorization_request.hpp"
 #include "oidc/clients.hpp"
 #include "oidc/grant_store.hpp"
@@ -29,9 +30,11 @@ class Provider {
     static constexpr std::int64_t kAccessTokenLifetime = 900;
 
     /// The provider of the platform at `web_origin` ("https://127.0.0.1:8443", the port actually
-    /// bound), complete in one step. `envelope_keys` open the second-factor secrets it checks.
-    Provider(const std::string& web_origin, const SigningKey& key, Database& db,
-             const Clock& clock, const KeyRing& envelope_keys, const GuessThrottle& guesses);
+    /// bound), complete in one step. `envelope_keys` open the second-factor secrets it checks;
+    /// `sessions` opens the platform's own session for a person who signed in here.
+    Provider(const std::string& web_origin, const SigningKey& key, Database& db, const Clock& clock,
+             const KeyRing& envelope_keys, const GuessThrottle& guesses,
+             const identity::SessionAuthority& sessions);
 
     [[nodiscard]] const std::string& issuer() const { return issuer_; }
     [[nodiscard]] const ClientRegistry& clients() const { return clients_; }
@@ -56,6 +59,9 @@ class Provider {
     Reply userinfo(std::string_view access_token);
 
   private:
+    /// The answer to a completed sign-in: the client's address with its code, and the party's
+    /// session on the platform.
+    Reply signed_in(const AuthorizationRequest& request, const std::string& party_id);
     Reply exchange_code(const Params& form);
     Reply refresh(const Params& form);
     /// Signs the tokens for `grant` and, when `next_refresh` is given, stores a new refresh token
@@ -73,6 +79,7 @@ class Provider {
     const Clock& clock_;
     const GuessThrottle& guesses_;
     const KeyRing& envelope_keys_;
+    const identity::SessionAuthority& sessions_;
 };
 
 /// A JSON answer of the token or UserInfo endpoint: never cached on the way.

@@ -6,13 +6,18 @@
 namespace meridel::platform::outbox {
 
 void Outbox::send(const Connection& connection, const Mail& mail) const {
-    insert_mail(connection, {0, lower_case(mail.to), mail.subject, mail.body, clock_.now()});
+    const auto now = clock_.now();
+    purge_mail(connection, now - kMailKeptSeconds);
+    insert_mail(connection, {0, lower_case(mail.to), mail.subject, mail.body, now});
     if (show_) show_(mail);
 }
 
 nlohmann::json Outbox::list(const std::string& to) const {
-    const auto stored =
-        db_.with([&](const Connection& connection) { return mail_to(connection, lower_case(to)); });
+    const auto now = clock_.now();
+    const auto stored = db_.with([&](const Connection& connection) {
+        purge_mail(connection, now - kMailKeptSeconds);
+        return mail_to(connection, lower_case(to));
+    });
     auto messages = nlohmann::json::array();
     for (const auto& mail : stored) {
         messages.push_back({{"id", mail.id},

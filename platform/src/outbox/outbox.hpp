@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -8,6 +9,10 @@
 #include "db/database.hpp"
 
 namespace meridel::platform::outbox {
+
+/// Mail older than this is deleted: the codes in it have long expired and the outbox would
+/// otherwise grow with every sign-up and ticket.
+inline constexpr std::int64_t kMailKeptSeconds = 7 * 24 * 60 * 60;
 
 struct Mail {
     std::string to;
@@ -24,10 +29,10 @@ class Outbox {
     Outbox(Database& db, const Clock& clock, Show show)
         : db_(db), clock_(clock), show_(std::move(show)) {}
 
-    /// Stores the mail inside the caller's unit of work.
+    /// Stores the mail inside the caller's unit of work, and drops mail past its time.
     void send(const Connection& connection, const Mail& mail) const;
 
-    /// Messages to `to` (all when empty), oldest first, as JSON records.
+    /// Messages to `to` (all when empty), oldest first, as JSON records; none past its time.
     [[nodiscard]] nlohmann::json list(const std::string& to) const;
 
   private:

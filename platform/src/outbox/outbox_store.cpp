@@ -25,4 +25,8 @@ std::vector<StoredMail> mail_to(const Connection& connection, const std::string&
     return mail;
 }
 
+void purge_mail(const Connection& connection, std::int64_t before) {
+    connection.prepare("DELETE FROM outbox WHERE created_at <= ?").bind(1, before).run();
+}
+
 }  // namespace meridel::platform::outbox

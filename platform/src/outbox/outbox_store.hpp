@@ -19,5 +19,6 @@ struct StoredMail {
 void insert_mail(const Connection& connection, const StoredMail& mail);
 /// Mail to `recipient` (all when empty), oldest first.
 std::vector<StoredMail> mail_to(const Connection& connection, const std::string& recipient);
+void purge_mail(const Connection& connection, std::int64_t before);
 
 }  // namespace meridel::platform::outbox

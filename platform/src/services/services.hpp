@@ -9,6 +9,7 @@
 #include "identity/sessions.hpp"
 #include "oidc/signing_key.hpp"
 #include "outbox/outbox.hpp"
+#include "releases/release_folder.hpp"
 #include "services/limits.hpp"
 #include "services/throttle.hpp"
 
@@ -30,6 +31,8 @@ struct Services {
     const billing::AdminTokens& admin_tokens;
     /// Password guesses (party sign-in, the provider's form, the console's sign-in).
     const GuessThrottle& guesses;
+    /// The desktop client's installers and signed update packages (`--desktop-files`).
+    const releases::ReleaseFolder& desktop_files;
 };
 
 }  // namespace meridel::platform

@@ -33,9 +33,11 @@ TestPlatform::TestPlatform() : clock_(1'750'000'000) {
     std::filesystem::create_directories(web_root / "assets");
     std::ofstream(web_root / "index.html") << "<!doctype html><title>portal</title>";
     std::ofstream(web_root / "assets" / "entry.js") << "console.log('portal')";
+    std::filesystem::create_directories(desktop_files());
 
     auto platform = Platform::start(std::move(data).value(),
-                                    PlatformConfig{"127.0.0.1", 0, web_root, nullptr, {}, true}, clock_);
+                                    PlatformConfig{"127.0.0.1", 0, web_root, nullptr, {}, true,
+                                                   desktop_files()}, clock_);
     if (!platform) throw std::runtime_error(platform.failure().detail);
     platform_ = std::move(platform).value();
     port_ = platform_->port();

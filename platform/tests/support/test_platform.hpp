@@ -48,6 +48,10 @@ class TestPlatform {
     [[nodiscard]] ManualClock& clock() { return clock_; }
     [[nodiscard]] Platform& platform() { return *platform_; }
     [[nodiscard]] const DataFolder& data() const { return data_; }
+    /// The portal build the platform serves; its files are read on each request.
+    [[nodiscard]] std::filesystem::path web_root() const { return folder_.path() / "web"; }
+    /// The desktop files folder (installers, signed update packages); read on each request.
+    [[nodiscard]] std::filesystem::path desktop_files() const { return folder_.path() / "desktop"; }
     /// Rows in `table` (a fixed table name from the test, never outside input).
     [[nodiscard]] std::int64_t count(const std::string& table);
 
