@@ -62,12 +62,14 @@ TEST_P(AssetLookup, ServesTheExpectedStoreEntryDecompressed) {
 INSTANTIATE_TEST_SUITE_P(
     Paths, AssetLookup,
     testing::Values(
+        // The home page, rendered into the index page; every other page path without a rendered
+        // page of its own gets the unrendered index page, shell.html.
         LookupCase{"/", "/index.html", "text/html"}, LookupCase{"", "/index.html", "text/html"},
         LookupCase{"/index.html", "/index.html", "text/html"},
-        LookupCase{"/login", "/index.html", "text/html"},
-        LookupCase{"/login/", "/index.html", "text/html"},
-        LookupCase{"/products/meridel-vault", "/index.html", "text/html"},
-        LookupCase{"/admin/clients/42", "/index.html", "text/html"},
+        LookupCase{"/login", "/shell.html", "text/html"},
+        LookupCase{"/login/", "/shell.html", "text/html"},
+        LookupCase{"/products/meridel-vault", "/shell.html", "text/html"},
+        LookupCase{"/admin/clients/42", "/shell.html", "text/html"},
         LookupCase{"/assets/index-AbCd1234.js", "/assets/index-AbCd1234.js", "text/javascript"},
         LookupCase{"/assets/index-Old00000.js", "/assets/index-Old00000.js", "text/javascript"},
         LookupCase{"/assets/index-EfGh5678.css", "/assets/index-EfGh5678.css", "text/css"},
@@ -79,13 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"/docs/", "/docs/index.html", "text/html"},
         LookupCase{"/space%20name.txt", "/space name.txt", "text/plain"},
         LookupCase{"/%61ssets/index-AbCd1234.js", "/assets/index-AbCd1234.js", "text/javascript"},
-        LookupCase{"/assets/missing-1234.js", "/index.html", "text/html"},
+        LookupCase{"/assets/missing-1234.js", "/shell.html", "text/html"},
         // Climbing paths reach nothing outside the in-memory store.
-        LookupCase{"/../../../../etc/passwd", "/index.html", "text/html"},
-        LookupCase{"/%2e%2e/%2e%2e/etc/passwd", "/index.html", "text/html"},
-        LookupCase{"/assets/..%2f..%2f..%2fetc%2fpasswd", "/index.html", "text/html"},
-        LookupCase{"/assets/../CMakeLists.txt", "/index.html", "text/html"},
-        LookupCase{"/%zz", "/index.html", "text/html"}));
+        LookupCase{"/../../../../etc/passwd", "/shell.html", "text/html"},
+        LookupCase{"/%2e%2e/%2e%2e/etc/passwd", "/shell.html", "text/html"},
+        LookupCase{"/assets/..%2f..%2f..%2fetc%2fpasswd", "/shell.html", "text/html"},
+        LookupCase{"/assets/../CMakeLists.txt", "/shell.html", "text/html"},
+        LookupCase{"/%zz", "/shell.html", "text/html"}));
 
 TEST(AssetStore, CarriesEveryFileOfThePortalBuildCompressed) {
     std::size_t files = 0;
@@ -98,7 +100,7 @@ TEST(AssetStore, CarriesEveryFileOfThePortalBuildCompressed) {
         ASSERT_NE(stored, nullptr) << path;
         EXPECT_EQ(stored->raw_size, entry.file_size()) << path;
     }
-    EXPECT_EQ(files, 11u);
+    EXPECT_EQ(files, 12u);
     EXPECT_EQ(embedded::find_asset("index.html"), nullptr) << "keys always begin with /";
 }
 

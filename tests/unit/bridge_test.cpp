@@ -63,8 +63,10 @@ class Invoke : public testing::Test {
                                                std::string_view page = "meridel://localhost/") {
         auto message = parse_invoke_message(message_json);
         if (!message.ok()) return Failure{message.error()};
-        return invoke(message.value(), {"main", page}, kKey,
-                      {.context = context_, .secrets = store_});
+        std::optional<Answer> answer;
+        invoke(message.value(), {"main", page}, kKey, {.context = context_, .secrets = store_},
+               [&answer](Answer given) { answer.emplace(std::move(given)); });
+        return answer.value_or(Failure{"no answer"});
     }
 
     static constexpr std::string_view kKey = "0123456789abcdef0123456789abcdef";

@@ -1,6 +1,6 @@
 // meridel-embed-gen: writes the generated sources that a desktop host build compiles in.
 //   meridel-embed-gen assets DIST OUT.gperf
-//   meridel-embed-gen hashes DIST OUT.gperf INJECTED_SCRIPT...
+//   meridel-embed-gen hashes DIST OUT.gperf
 //   meridel-embed-gen icons WINDOW_PNG TRAY_PNG OUT.cpp
 #include <exception>
 #include <fstream>
@@ -23,7 +23,7 @@ void write_file(const std::filesystem::path& file, const std::string& content) {
 
 int usage() {
     std::cerr << "usage: meridel-embed-gen assets DIST OUT.gperf\n"
-                 "       meridel-embed-gen hashes DIST OUT.gperf INJECTED_SCRIPT...\n"
+                 "       meridel-embed-gen hashes DIST OUT.gperf\n"
                  "       meridel-embed-gen icons WINDOW_PNG TRAY_PNG OUT.cpp\n";
     return 2;
 }
@@ -35,9 +35,8 @@ int main(int argc, char** argv) {
     try {
         if (args.size() == 3 && args[0] == "assets") {
             write_file(args[2], meridel::tools::asset_table_gperf(args[1]));
-        } else if (args.size() >= 4 && args[0] == "hashes") {
-            const std::vector<std::filesystem::path> scripts(args.begin() + 3, args.end());
-            write_file(args[2], meridel::tools::script_hashes_gperf(args[1], scripts));
+        } else if (args.size() == 3 && args[0] == "hashes") {
+            write_file(args[2], meridel::tools::script_hashes_gperf(args[1]));
         } else if (args.size() == 4 && args[0] == "icons") {
             write_file(args[3], meridel::tools::icon_pixels_cpp(args[1], args[2]));
         } else {

@@ -68,11 +68,7 @@ std::vector<std::string> inline_scripts(std::string_view html) {
     return scripts;
 }
 
-std::string script_hashes_gperf(const std::filesystem::path& dist,
-                                const std::vector<std::filesystem::path>& injected_scripts) {
-    std::vector<std::string> global;
-    for (const auto& script : injected_scripts) global.push_back(sha256_source(read_file(script)));
-
+std::string script_hashes_gperf(const std::filesystem::path& dist) {
     std::string lists;
     std::string keys;
     std::size_t index = 0;
@@ -104,9 +100,8 @@ std::string script_hashes_gperf(const std::filesystem::path& dist,
            "#include <cstring>\n"
            "#include \"embedded/embedded.h\"\n"
            "using meridel::desktop::embedded::DocumentHashes;\n"
-           "namespace {\n"
-           "constexpr std::string_view global_hashes[] = {\n" +
-           string_views(global) + "};\n" + lists +
+           "namespace {\n" +
+           lists +
            "}  // namespace\n"
            "%}\n"
            "struct DocumentHashes;\n"
@@ -114,7 +109,6 @@ std::string script_hashes_gperf(const std::filesystem::path& dist,
            keys +
            "%%\n"
            "namespace meridel::desktop::embedded {\n"
-           "std::span<const std::string_view> global_script_hashes() { return global_hashes; }\n"
            "std::span<const std::string_view> document_script_hashes(std::string_view path) {\n"
            "    const DocumentHashes* found = DocumentHashTable::lookup(path.data(), "
            "path.size());\n"

@@ -13,9 +13,8 @@ std::string sha256_source(std::string_view source);
 // The contents of the inline <script> elements (those without a src attribute) of an HTML text.
 std::vector<std::string> inline_scripts(std::string_view html);
 
-// gperf input defining global_script_hashes() (one hash per host-injected script file) and
-// document_script_hashes() (the inline-script hashes of every HTML document of the portal build).
-std::string script_hashes_gperf(const std::filesystem::path& dist,
-                                const std::vector<std::filesystem::path>& injected_scripts);
+// gperf input defining document_script_hashes(): the inline-script hashes of every HTML document
+// of the portal build. The host hashes the scripts it injects itself, as it injects them.
+std::string script_hashes_gperf(const std::filesystem::path& dist);
 
 }  // namespace meridel::tools

@@ -2,6 +2,7 @@
 
 #include "assets/security_policy.h"
 #include "log/log.h"
+#include "operations/operation_table.h"
 #include "tray/tray_menu.h"
 #include "web/web_context.h"
 #include "window/show_main_window.h"
@@ -19,7 +20,8 @@ Result<std::unique_ptr<Application>> Application::build(ConfigContext context,
     std::unique_ptr<Application> application(
         new Application(std::move(context), static_cast<bool>(automation)));
     const std::vector<std::string> injected_hashes{script_hash(application->scripts_.page),
-                                                   script_hash(application->scripts_.channel)};
+                                                   script_hash(application->scripts_.channel),
+                                                   script_hash(application->scripts_.links)};
     auto web_context = create_web_context(application->context_, injected_hashes);
     if (!web_context.ok()) return Failure{web_context.error()};
     application->web_context_ = std::move(web_context).value();
@@ -32,6 +34,7 @@ Result<std::unique_ptr<Application>> Application::build(ConfigContext context,
 
 Application::Application(ConfigContext context, bool automated)
     : context_(std::move(context)),
+      services_(register_desktop_services(context_)),
       automated_(automated),
       invoke_key_(new_invoke_key()),
       scripts_(bridge_scripts(invoke_key_)),
@@ -65,6 +68,21 @@ WebKitWebView* Application::web_view(std::string_view label) const {
     return found != windows_.end() ? found->second.view.get() : nullptr;
 }
 
+std::vector<std::string> Application::window_labels() const {
+    std::vector<std::string> labels;
+    for (const auto& [label, window] : windows_) labels.push_back(label);
+    return labels;
+}
+
+TrayIcon* Application::tray(std::string_view id) const {
+    return tray_ && tray_->id() == id ? tray_.get() : nullptr;
+}
+
+void Application::run_operation(const OperationCall& call, Respond respond) {
+    OperationScope scope{.context = context_, .host = *this, .services = *services_};
+    meridel::desktop::run_operation(call, scope, std::move(respond));
+}
+
 void Application::request_exit(int status) {
     exit_status_ = status;
     g_application_quit(G_APPLICATION(app_.get()));
@@ -74,6 +92,21 @@ void Application::on_activate(GtkApplication*, gpointer self) {
     auto* application = static_cast<Application*>(self);
     application->create_windows();
     application->setup();
+}
+
+// A new document in a window starts without listeners: those of the page before went with it.
+void Application::forget_listeners_on_new_page(WebKitWebView* view, const std::string& label) {
+    struct Forget {
+        EventHub* hub;
+        std::string label;
+    };
+    g_signal_connect_data(
+        view, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer data) {
+            const auto* forget = static_cast<Forget*>(data);
+            if (event == WEBKIT_LOAD_COMMITTED) forget->hub->forget_window(forget->label);
+        }),
+        new Forget{&services_->events, label},
+        [](gpointer data, GClosure*) { delete static_cast<Forget*>(data); }, GConnectFlags{});
 }
 
 // A closed window is gone for good; with none left the application ends.
@@ -86,13 +119,19 @@ void Application::on_window_destroyed(GtkWidget* widget, gpointer self) {
 void Application::create_windows() {
     for (const auto& config : context_.windows) {
         if (!config.create) continue;
-        ScriptChannel channel{.window_label = config.label,
-                              .invoke_key = invoke_key_,
-                              .scripts = scripts_,
-                              .environment = {.context = context_, .secrets = secrets_}};
+        ScriptChannel channel{
+            .window_label = config.label,
+            .invoke_key = invoke_key_,
+            .scripts = scripts_,
+            .environment = {.context = context_,
+                            .secrets = secrets_,
+                            .operations = [this](OperationCall call, Respond respond) {
+                                run_operation(call, std::move(respond));
+                            }}};
         WebWindow created = create_web_window(app_.get(), web_context_.get(), config,
                                               std::move(channel), automated_);
         g_signal_connect(created.window.get(), "destroy", G_CALLBACK(on_window_destroyed), this);
+        forget_listeners_on_new_page(created.view.get(), config.label);
         windows_.insert_or_assign(config.label, std::move(created));
     }
 }

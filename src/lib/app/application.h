@@ -11,7 +11,8 @@
 #include "bridge/bridge_script.h"
 #include "config/context.h"
 #include "gobject/ptr.h"
-#include "handle/app_handle.h"
+#include "operations/operation_host.h"
+#include "services/desktop_services.h"
 #include "tray/tray_icon.h"
 #include "util/result.h"
 #include "vault/secret_service_store.h"
@@ -24,9 +25,10 @@ namespace meridel::desktop {
 using AutomationHook = std::function<void(WebKitWebContext* web_context, const Identity& identity,
                                           std::function<WebKitWebView*()> main_view)>;
 
-// The running host: the GTK application, its web context, its windows and its tray icon.
-// When the event loop is ready it creates the configured windows and runs the setup hook.
-class Application final : public AppHandle {
+// The running host: the GTK application, its desktop services, its web context, its windows and
+// its tray icon. When the event loop is ready it creates the configured windows and runs the
+// setup hook.
+class Application final : public OperationHost {
   public:
     static Result<std::unique_ptr<Application>> build(ConfigContext context,
                                                       const AutomationHook& automation = {});
@@ -39,16 +41,21 @@ class Application final : public AppHandle {
 
     GtkWindow* window(std::string_view label) const override;
     void request_exit(int status) override;
-    WebKitWebView* web_view(std::string_view label) const;
+    std::vector<std::string> window_labels() const override;
+    WebKitWebView* web_view(std::string_view label) const override;
+    TrayIcon* tray(std::string_view id) const override;
 
   private:
     Application(ConfigContext context, bool automated);
     static void on_activate(GtkApplication* app, gpointer self);
     static void on_window_destroyed(GtkWidget* widget, gpointer self);
+    void run_operation(const OperationCall& call, Respond respond);
+    void forget_listeners_on_new_page(WebKitWebView* view, const std::string& label);
     void create_windows();
     void setup();
 
     ConfigContext context_;
+    std::unique_ptr<DesktopServices> services_;
     bool automated_;
     std::string invoke_key_;
     BridgeScripts scripts_;

@@ -9,6 +9,9 @@ namespace meridel::desktop {
 namespace {
 
 constexpr std::string_view kIndex = "index.html";
+// The index page as the portal build wrote it, when the build rendered its home page into
+// index.html: it draws whatever page the address names.
+constexpr std::string_view kShell = "shell.html";
 
 std::string with_leading_slash(std::string_view path) {
     return path.starts_with('/') ? std::string(path) : "/" + std::string(path);
@@ -30,8 +33,10 @@ const embedded::StoredAsset* resolve_asset(std::string_view request_path) {
     if (const auto* asset = find(path + ".html")) return asset;
     log_debug("Asset `" + path + "` not found; fallback to " + path + "/index.html");
     if (const auto* asset = find(path + "/index.html")) return asset;
-    log_debug("Asset `" + path + "` not found; fallback to index.html");
-    return find(kIndex);
+    const auto* shell = find(kShell);
+    const std::string_view fallback = shell != nullptr ? kShell : kIndex;
+    log_debug("Asset `" + path + "` not found; fallback to " + std::string(fallback));
+    return shell != nullptr ? shell : find(kIndex);
 }
 
 Result<Asset> load_asset(std::string_view request_path) {

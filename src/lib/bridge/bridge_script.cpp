@@ -5,6 +5,7 @@
 
 #include "bridge/bridge_script_text.h"
 #include "commands/limits.h"
+#include "opener/link_click_script_text.h"
 #include "util/random_bytes.h"
 
 namespace meridel::desktop {
@@ -30,6 +31,7 @@ BridgeScripts bridge_scripts(std::string_view invoke_key) {
     return BridgeScripts{
         .page = std::move(page),
         .channel = fill(kChannelScriptText, "__MERIDEL_INVOKE_KEY__", invoke_key),
+        .links = std::string(kLinkClickScriptText),
     };
 }
 

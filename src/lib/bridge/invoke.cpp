@@ -35,17 +35,28 @@ Result<InvokeMessage> parse_invoke_message(std::string_view json_text) {
     return parsed;
 }
 
-Result<nlohmann::ordered_json> invoke(const InvokeMessage& message, const InvokeSource& source,
-                                      std::string_view invoke_key,
-                                      const CommandEnvironment& environment) {
-    if (message.key != invoke_key) return Failure{"invoke key mismatch: call refused"};
+void invoke(const InvokeMessage& message, const InvokeSource& source, std::string_view invoke_key,
+            const CommandEnvironment& environment, Respond respond) {
+    if (message.key != invoke_key) {
+        respond(Failure{"invoke key mismatch: call refused"});
+        return;
+    }
     if (auto refused = refusal(environment.context.capability, source, message.command)) {
-        return Failure{std::move(*refused)};
+        respond(Failure{std::move(*refused)});
+        return;
     }
     if (auto answer = handle_command(message.command, message.args, environment)) {
-        return std::move(*answer);
+        respond(std::move(*answer));
+        return;
     }
-    return Failure{"command `" + message.command + "` not found"};
+    if (environment.operations) {
+        environment.operations(OperationCall{.name = message.command,
+                                             .args = message.args,
+                                             .window_label = std::string(source.window_label)},
+                               std::move(respond));
+        return;
+    }
+    respond(Failure{"command `" + message.command + "` not found"});
 }
 
 std::string invoke_reply(const Result<nlohmann::ordered_json>& answer) {

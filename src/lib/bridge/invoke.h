@@ -18,11 +18,11 @@ struct InvokeMessage {
 
 Result<InvokeMessage> parse_invoke_message(std::string_view json_text);
 
-// Checks the call against the invoke key and the capability, then runs it. A refused call runs
-// nothing.
-Result<nlohmann::ordered_json> invoke(const InvokeMessage& message, const InvokeSource& source,
-                                      std::string_view invoke_key,
-                                      const CommandEnvironment& environment);
+// Checks the call against the invoke key and the capability, then runs it: one of the program's
+// own commands, else a granted framework operation. A refused call runs nothing. `respond` gets
+// the answer, at once or (for operations that wait for the desktop) later.
+void invoke(const InvokeMessage& message, const InvokeSource& source, std::string_view invoke_key,
+            const CommandEnvironment& environment, Respond respond);
 
 // What the bridge script receives: {"ok":true,"value":…} or {"ok":false,"error":"…"}.
 std::string invoke_reply(const Result<nlohmann::ordered_json>& answer);

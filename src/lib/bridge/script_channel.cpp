@@ -1,5 +1,7 @@
 #include "bridge/script_channel.h"
 
+#include <memory>
+
 #include "bridge/invoke.h"
 #include "gobject/ptr.h"
 
@@ -22,6 +24,26 @@ Result<std::string> message_text(JSCValue* value) {
     return std::string(text.get());
 }
 
+// Answers one message, once, possibly after on_message has returned.
+struct PendingReply {
+    WebKitScriptMessageReply* reply;
+    GObjectPtr<JSCContext> context;
+
+    PendingReply(WebKitScriptMessageReply* message_reply, JSCContext* script_context)
+        : reply(webkit_script_message_reply_ref(message_reply)),
+          context(JSC_CONTEXT(g_object_ref(script_context))) {}
+    ~PendingReply() { webkit_script_message_reply_unref(reply); }
+    PendingReply(const PendingReply&) = delete;
+    PendingReply& operator=(const PendingReply&) = delete;
+
+    void answer(const Answer& answer) const {
+        const std::string reply_text = invoke_reply(answer);
+        const GObjectPtr<JSCValue> reply_value(
+            jsc_value_new_string(context.get(), reply_text.c_str()));
+        webkit_script_message_reply_return_value(reply, reply_value.get());
+    }
+};
+
 gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
                     gpointer data) {
     const auto* state = static_cast<const ChannelState*>(data);
@@ -30,17 +52,17 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
     const char* page = webkit_web_view_get_uri(state->view);
     const InvokeSource source{.window_label = state->channel.window_label,
                               .page_uri = page != nullptr ? page : ""};
+    auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(value));
+    const Respond respond = [pending](Answer answer) { pending->answer(answer); };
 
     const auto text = message_text(value);
     auto message = text.ok() ? parse_invoke_message(text.value())
                              : Result<InvokeMessage>(Failure{text.error()});
-    const auto answer = message.ok() ? invoke(message.value(), source, state->channel.invoke_key,
-                                              state->channel.environment)
-                                     : Result<nlohmann::ordered_json>(Failure{message.error()});
-    const std::string reply_text = invoke_reply(answer);
-    const GObjectPtr<JSCValue> reply_value(
-        jsc_value_new_string(jsc_value_get_context(value), reply_text.c_str()));
-    webkit_script_message_reply_return_value(reply, reply_value.get());
+    if (!message.ok()) {
+        respond(Failure{message.error()});
+        return TRUE;
+    }
+    invoke(message.value(), source, state->channel.invoke_key, state->channel.environment, respond);
     return TRUE;
 }
 
@@ -60,9 +82,11 @@ void add_script(WebKitUserContentManager* manager, const std::string& source, co
 
 void attach_script_channel(WebKitWebView* view, ScriptChannel channel) {
     WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager(view);
-    // The channel first: the page's bridge hands its first call over at once.
+    // The channel first: the page's bridge hands its first call over at once. The link handler
+    // last, as it calls through the bridge.
     add_script(manager, channel.scripts.channel, kChannelWorld);
     add_script(manager, channel.scripts.page, nullptr);
+    add_script(manager, channel.scripts.links, nullptr);
 
     auto* state = new ChannelState{std::move(channel), view};
     g_signal_connect_data(

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "config/context.h"
+#include "operations/operation.h"
 #include "util/result.h"
 #include "vault/secret_store.h"
 
@@ -13,6 +14,8 @@ namespace meridel::desktop {
 struct CommandEnvironment {
     const ConfigContext& context;
     SecretStore& secrets;
+    // The granted framework operations; empty where the host offers none (tests of the commands).
+    OperationHandler operations = {};
 };
 
 // The program's own commands. nullopt: the name is none of them (not handled here).

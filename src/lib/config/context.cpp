@@ -67,6 +67,8 @@ Result<ConfigContext> build_config_context(const ConfigTexts& texts) {
             .portal_host = deployment.at("portalHost").get<std::string>(),
             .portal_origin = deployment.at("portalOrigin").get<std::string>(),
             .platform_domain = deployment.at("platformDomain").get<std::string>(),
+            .update_endpoint = deployment.at("updateEndpoint").get<std::string>(),
+            .update_public_key = deployment.at("updatePublicKey").get<std::string>(),
         };
         const auto policy = app.at("app").at("security").at("csp").get<std::string>();
         context.security_policy =

@@ -46,6 +46,10 @@ struct Deployment {
     std::string portal_host;    // "127.0.0.1:8443"
     std::string portal_origin;  // "https://127.0.0.1:8443"
     std::string platform_domain;
+    // The release server's manifest address (with its placeholders) and the minisign public key
+    // that verifies update packages; the default profiles hold a placeholder key.
+    std::string update_endpoint;
+    std::string update_public_key;
 };
 
 // Everything the host is configured with, assembled once at start-up and read-only afterwards.

@@ -32,7 +32,6 @@ struct IconPixels {
 };
 
 const StoredAsset* find_asset(std::string_view path);
-std::span<const std::string_view> global_script_hashes();
 std::span<const std::string_view> document_script_hashes(std::string_view path);
 
 std::string_view app_config_json();

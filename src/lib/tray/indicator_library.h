@@ -26,6 +26,7 @@ struct IndicatorLibrary {
     SetSecondaryActivateTarget set_secondary_activate_target;
 
     static constexpr int kCategoryApplicationStatus = 0;
+    static constexpr int kStatusPassive = 0;
     static constexpr int kStatusActive = 1;
 };
 

@@ -81,10 +81,23 @@ Result<std::unique_ptr<TrayIcon>> TrayIcon::build(const TraySettings& settings, 
     api.set_menu(indicator.get(), menu);
     if (activation != nullptr) api.set_secondary_activate_target(indicator.get(), activation);
     api.set_status(indicator.get(), IndicatorLibrary::kStatusActive);
-    return std::unique_ptr<TrayIcon>(new TrayIcon(std::move(owned_menu), std::move(indicator)));
+    return std::unique_ptr<TrayIcon>(
+        new TrayIcon(settings.id, std::move(owned_menu), std::move(indicator)));
 }
 
-TrayIcon::TrayIcon(OwnedWidgetPtr<GtkMenu> menu, GObjectPtr<GObject> indicator)
-    : menu_(std::move(menu)), indicator_(std::move(indicator)) {}
+TrayIcon::TrayIcon(std::string id, OwnedWidgetPtr<GtkMenu> menu, GObjectPtr<GObject> indicator)
+    : id_(std::move(id)), menu_(std::move(menu)), indicator_(std::move(indicator)) {}
+
+void TrayIcon::set_title(const std::string& title) {
+    const auto& api = indicator_library().value();
+    api.set_title(indicator_.get(), title.c_str());
+    api.set_icon_full(indicator_.get(), id_.c_str(), title.c_str());
+}
+
+void TrayIcon::set_visible(bool visible) {
+    indicator_library().value().set_status(
+        indicator_.get(),
+        visible ? IndicatorLibrary::kStatusActive : IndicatorLibrary::kStatusPassive);
+}
 
 }  // namespace meridel::desktop

@@ -30,9 +30,16 @@ class TrayIcon {
     TrayIcon(const TrayIcon&) = delete;
     TrayIcon& operator=(const TrayIcon&) = delete;
 
-  private:
-    TrayIcon(OwnedWidgetPtr<GtkMenu> menu, GObjectPtr<GObject> indicator);
+    const std::string& id() const { return id_; }
+    // The indicator has one text, shown as its title and tooltip.
+    void set_title(const std::string& title);
+    // A hidden item stays registered and comes back as it was.
+    void set_visible(bool visible);
 
+  private:
+    TrayIcon(std::string id, OwnedWidgetPtr<GtkMenu> menu, GObjectPtr<GObject> indicator);
+
+    std::string id_;
     OwnedWidgetPtr<GtkMenu> menu_;
     GObjectPtr<GObject> indicator_;  // released before the menu it shows
 };

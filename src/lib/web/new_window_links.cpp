@@ -2,24 +2,10 @@
 
 #include <gio/gio.h>
 
-#include <array>
-#include <string_view>
-
-#include "gobject/ptr.h"
+#include "opener/url_opener.h"
 
 namespace meridel::desktop {
 namespace {
-
-bool may_open(const char* uri) {
-    constexpr std::array<std::string_view, 4> kSchemes{"http", "https", "mailto", "tel"};
-    const GCharPtr scheme(g_uri_parse_scheme(uri));
-    if (!scheme) return false;
-    const std::string_view name(scheme.get());
-    for (const auto allowed : kSchemes) {
-        if (g_ascii_strcasecmp(name.data(), allowed.data()) == 0) return true;
-    }
-    return false;
-}
 
 gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
                           WebKitPolicyDecisionType type, gpointer) {
@@ -28,7 +14,7 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
     WebKitNavigationAction* action =
         webkit_navigation_policy_decision_get_navigation_action(navigation);
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    if (uri != nullptr && may_open(uri)) {
+    if (uri != nullptr && is_openable_url(uri)) {
         g_app_info_launch_default_for_uri_async(uri, nullptr, nullptr, nullptr, nullptr);
     }
     webkit_policy_decision_ignore(decision);

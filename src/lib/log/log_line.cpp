@@ -1,0 +1,42 @@
+#include "log/log_line.h"
+
+#include <array>
+#include <ctime>
+
+namespace meridel::desktop {
+
+std::string_view level_name(LogLevel level) {
+    switch (level) {
+        case LogLevel::error:
+            return "ERROR";
+        case LogLevel::warn:
+            return "WARN";
+        case LogLevel::info:
+            return "INFO";
+        case LogLevel::debug:
+            return "DEBUG";
+        default:
+            return "TRACE";
+    }
+}
+
+std::string log_line(std::chrono::system_clock::time_point when, LogLevel level,
+                     std::string_view target, std::string_view message) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    std::array<char, 32> stamp{};
+    const std::size_t length =
+        std::strftime(stamp.data(), stamp.size(), "[%Y-%m-%d][%H:%M:%S]", &utc);
+
+    std::string line(stamp.data(), length);
+    line += '[';
+    line += target;
+    line += "][";
+    line += level_name(level);
+    line += "] ";
+    line += message;
+    return line;
+}
+
+}  // namespace meridel::desktop
