@@ -8,29 +8,9 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "desktop"))
 from desktop_session import DesktopSession  # noqa: E402
+from process_tree import descendants, name, pss_kib  # noqa: E402
 
 SETTLE_SECONDS = 10
-
-
-def pss_kib(pid):
-    with open(f"/proc/{pid}/smaps_rollup") as rollup:
-        for line in rollup:
-            if line.startswith("Pss:"):
-                return int(line.split()[1])
-    return 0
-
-
-def descendants(pid):
-    children = []
-    for task in os.listdir(f"/proc/{pid}/task"):
-        with open(f"/proc/{pid}/task/{task}/children") as listed:
-            children += [int(child) for child in listed.read().split()]
-    return [grand for child in children for grand in [child, *descendants(child)]]
-
-
-def name(pid):
-    with open(f"/proc/{pid}/comm") as comm:
-        return comm.read().strip()
 
 
 def main():

@@ -3,6 +3,7 @@ import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import react from '@vitejs/plugin-react';
 import { defineConfig } from 'vite';
+import { prerenderPages } from './plugins/prerenderPages.ts';
 
 // The deployment profile is shared with the C++ builds: one JSON file per profile.
 // MERIDEL_DEPLOYMENT_FILE lets a test build use a profile it generated (a free port, say).
@@ -35,23 +36,26 @@ export default defineConfig({
       transformIndexHtml: (html) => html.replaceAll('%PORTAL_ORIGIN%', deployment.portalOrigin),
     },
     {
-      // The first paint sets its running text in this face: fetched beside the stylesheet rather
-      // than once the stylesheet has been read. Its hashed name is known only after bundling.
+      // Every page's first paint sets text in the five upright weights of the body family (the
+      // header alone uses four): fetched beside the stylesheet rather than once it has been read,
+      // the page is laid out once in its own faces instead of again as each face arrives. Their
+      // hashed names are known only after bundling.
       name: 'meridel-body-font-preload',
       apply: 'build',
       transformIndexHtml: {
         order: 'post',
         handler: (_html, { bundle }) => {
-          const face = Object.values(bundle ?? {}).find(
-            (file) =>
-              file.type === 'asset' &&
-              file.originalFileNames.some((name) =>
-                name.endsWith('/plus-jakarta-sans-latin-400-normal.woff2'),
-              ),
-          );
-          if (!face) throw new Error('The body face is missing from the build.');
-          return [
-            {
+          const weights = ['400', '500', '600', '700', '800'];
+          return weights.map((weight) => {
+            const face = Object.values(bundle ?? {}).find(
+              (file) =>
+                file.type === 'asset' &&
+                file.originalFileNames.some((name) =>
+                  name.endsWith(`/plus-jakarta-sans-latin-${weight}-normal.woff2`),
+                ),
+            );
+            if (!face) throw new Error(`The body face of weight ${weight} is missing from the build.`);
+            return {
               tag: 'link',
               attrs: {
                 rel: 'preload',
@@ -60,12 +64,13 @@ export default defineConfig({
                 type: 'font/woff2',
                 crossorigin: true,
               },
-              injectTo: 'head',
-            },
-          ];
+              injectTo: 'head' as const,
+            };
+          });
         },
       },
     },
+    prerenderPages(),
   ],
   build: { target: 'es2022', assetsInlineLimit: 0 },
   test: {

@@ -1,11 +1,16 @@
 """The desktop a host test needs, started and stopped by the test itself: Xvfb on a free display,
 a fresh HOME, and gnome-keyring's Secret Service unlocked in the private D-Bus session the test
-runs in (the caller wraps the test in dbus-run-session)."""
+runs in (the caller wraps the test in dbus-run-session), and what the tests wait for in it."""
 
+import argparse
 import os
+import re
 import shutil
 import subprocess
+import sys
 import tempfile
+import time
+import unittest
 
 
 class DesktopSession:
@@ -68,3 +73,39 @@ class DesktopSession:
         self.xvfb.wait(timeout=10)
         shutil.rmtree(self.home, ignore_errors=True)
         return False
+
+
+def host_options(*more):
+    """The command line of a host test: the host program to run, and the options `more` names,
+    all of them required."""
+    parser = argparse.ArgumentParser()
+    for name in ("--host", *more):
+        parser.add_argument(name, required=True)
+    return parser
+
+
+def run_suite(arguments):
+    """Runs the calling script's tests inside a desktop session of their own and exits with their
+    outcome. `arguments` go to unittest (a test class or method to run alone, -k …)."""
+    with DesktopSession():
+        result = unittest.main(argv=[sys.argv[0], *arguments], exit=False, verbosity=2).result
+    sys.exit(0 if result.wasSuccessful() else 1)
+
+
+def wait_until(predicate, what, timeout=30, interval=0.1):
+    """The first true value `predicate` answers, asked every `interval` seconds."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(interval)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+def main_window():
+    """The X window id of Meridel's main window on the session's display; None while there is
+    none."""
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
+    match = re.search(r"^\s*(0x[0-9a-f]+) \"Meridel[^\"]*\": \(", tree, re.MULTILINE)
+    return match.group(1) if match else None

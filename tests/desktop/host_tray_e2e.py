@@ -4,52 +4,34 @@ status-notifier watcher; the test reads the item's menu over com.canonical.dbusm
 
 Run under dbus-run-session (CTest does)."""
 
-import argparse
 import ctypes
 import os
 import re
 import subprocess
-import sys
 import tempfile
-import time
 import unittest
 
 import dbus
 
-from desktop_session import DesktopSession
+from desktop_session import host_options, main_window, run_suite, wait_until
+from tray_watcher import StatusNotifierWatcher
 
 OPTIONS = None
-WATCHER = "org.kde.StatusNotifierWatcher"
-MOCK = "org.freedesktop.DBus.Mock"
-
-
-def wait_until(predicate, what, timeout=30):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        time.sleep(0.1)
-    raise AssertionError(f"timed out waiting for {what}")
 
 
 def start_host(temp_dir):
     """The host with freed memory overwritten (a use after free then crashes it) and a temporary
-    folder of its own, so that what it leaves there can be seen."""
+    folder of its own, so that what it leaves there can be seen. Its log records (standard
+    output) and anything on standard error come through one pipe."""
     environment = dict(os.environ, MALLOC_PERTURB_="165", TMPDIR=temp_dir)
-    return subprocess.Popen([OPTIONS.host], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+    return subprocess.Popen([OPTIONS.host], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                             env=environment)
 
 
 def main_window_id():
     """The X window id of the host's main window, once it exists."""
-    def find():
-        tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True,
-                              text=True).stdout
-        match = re.search(r"^\s*(0x[0-9a-f]+) \"Meridel[^\"]*\": \(", tree, re.MULTILINE)
-        return match.group(1) if match else None
     # A cold first start of the web view takes long on a busy two-core machine.
-    return wait_until(find, "the main window", timeout=120)
+    return wait_until(main_window, "the main window", timeout=120)
 
 
 def is_viewable(window_id):
@@ -75,32 +57,21 @@ class Tray(unittest.TestCase):
     def setUp(self):
         self.bus = dbus.SessionBus()
         self.temp = tempfile.TemporaryDirectory()
-        self.watcher = subprocess.Popen(
-            [sys.executable, "-m", "dbusmock", "--session", WATCHER, "/StatusNotifierWatcher",
-             WATCHER], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_until(lambda: self.bus.name_has_owner(WATCHER), "the mock watcher")
-        mock = dbus.Interface(self.bus.get_object(WATCHER, "/StatusNotifierWatcher"), MOCK)
-        mock.AddMethod("", "RegisterStatusNotifierItem", "s", "", "")
-        mock.AddProperty("", "IsStatusNotifierHostRegistered", dbus.Boolean(True))
-        mock.AddProperty("", "ProtocolVersion", dbus.Int32(0))
-        self.mock = mock
+        self.watcher = StatusNotifierWatcher()
         self.host = start_host(self.temp.name)
 
     def tearDown(self):
         if self.host.poll() is None:
             self.host.kill()
             self.host.wait()
-        self.host.stderr.close()
-        self.watcher.terminate()
-        self.watcher.wait(timeout=10)
+        self.host.stdout.close()
+        self.watcher.stop()
         self.temp.cleanup()
 
     def registered_item(self):
         """(bus name, object path) of the host's status-notifier item once it registered."""
-        calls = wait_until(
-            lambda: [c for c in self.mock.GetCalls() if c[1] == "RegisterStatusNotifierItem"],
-            "the item to register")
-        path = str(calls[0][2][0])
+        registrations = wait_until(self.watcher.registrations, "the item to register")
+        path = str(registrations[0][0])
         bus_daemon = dbus.Interface(
             self.bus.get_object("org.freedesktop.DBus", "/org/freedesktop/DBus"),
             "org.freedesktop.DBus")
@@ -143,7 +114,7 @@ class Tray(unittest.TestCase):
 
         menu.Event(items[2][0], "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0))
         self.assertEqual(self.host.wait(timeout=30), 0)
-        self.assertNotIn(b"tray init failed", self.host.stderr.read())
+        self.assertNotIn(b"tray init failed", self.host.stdout.read())
 
     def test_activation_shows_the_window_and_the_icon_is_kept_in_the_cache(self):
         item, _ = self.registered_item()
@@ -165,9 +136,9 @@ class Tray(unittest.TestCase):
         # Killed, the host leaves nothing in the temporary folder; the next start reuses the icon.
         self.host.kill()
         self.host.wait()
-        self.host.stderr.close()
+        self.host.stdout.close()
         self.assertEqual(os.listdir(self.temp.name), [])
-        self.mock.ClearCalls()
+        self.watcher.mock.ClearCalls()
         self.host = start_host(self.temp.name)
         self.registered_item()
         self.assertEqual(os.stat(icon).st_mtime_ns, written)
@@ -184,21 +155,18 @@ class NoTrayHost(unittest.TestCase):
             finally:
                 host.kill()
                 host.wait()
-            log = host.stderr.read().decode(errors="replace")
-            host.stderr.close()
-        self.assertRegex(log, r"meridel_desktop_lib-WARNING \*\*: [0-9:.]+: tray init failed: "
-                              r"no status-notifier watcher on the session bus: \S")
-
-
-def main():
-    global OPTIONS
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--host", required=True)
-    OPTIONS, rest = parser.parse_known_args()
-    with DesktopSession():
-        result = unittest.main(argv=[sys.argv[0], *rest], exit=False, verbosity=2).result
-    sys.exit(0 if result.wasSuccessful() else 1)
+            log = host.stdout.read().decode(errors="replace")
+            host.stdout.close()
+        record = (r"^\[\d{4}-\d\d-\d\d\]\[\d\d:\d\d:\d\d\]\[meridel_desktop_lib\]\[WARN\] "
+                  r"tray init failed: no status-notifier watcher on the session bus: \S")
+        self.assertRegex(log, re.compile(record, re.MULTILINE))
+        # The same record in the log file of the application's data folder.
+        log_file = os.path.join(os.environ["XDG_DATA_HOME"], "com.ostrel.meridel", "logs",
+                                "Meridel.log")
+        with open(log_file, encoding="utf-8") as written:
+            self.assertRegex(written.read(), re.compile(record, re.MULTILINE))
 
 
 if __name__ == "__main__":
-    main()
+    OPTIONS, unittest_arguments = host_options().parse_known_args()
+    run_suite(unittest_arguments)

@@ -2,19 +2,13 @@
 
 Run under dbus-run-session (CTest does): DesktopSession adds Xvfb and an unlocked gnome-keyring."""
 
-import argparse
 import json
-import os
 import re
-import shutil
-import socket
-import subprocess
-import sys
-import tempfile
 import time
 import unittest
 
-from desktop_session import DesktopSession
+from desktop_session import run_suite
+from platform_process import LocalPlatform, platform_options
 from webdriver_client import HostSession
 
 OPTIONS = None
@@ -23,25 +17,12 @@ APP_INFO_TEXT = ('{"name":"meridel-desktop","version":"0.1.0","os":"linux","arch
                  '"idle_max_seconds":2592000,"hard_max_seconds":7776000}}')
 
 
-def wait_for_port(port, process, timeout=30):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if process.poll() is not None:
-            raise RuntimeError(f"the platform ended with status {process.returncode}")
-        with socket.socket() as probe:
-            if probe.connect_ex(("127.0.0.1", port)) == 0:
-                return
-        time.sleep(0.1)
-    raise RuntimeError(f"the platform did not listen on port {port}")
-
-
-def seeded_account(log, timeout=30):
+def seeded_account(platform, timeout=30):
     """The first demonstration account the platform printed: (address, password). The platform
     may seed after it starts listening, so the log is read until the account shows."""
     deadline = time.monotonic() + timeout
     while True:
-        log.seek(0)
-        for line in log.read().decode(errors="replace").splitlines():
+        for line in platform.log_lines():
             match = re.match(r"demo organisation: .*, (\S+@\S+), password \(shown once\): (\S+)$",
                              line)
             if match:
@@ -54,36 +35,23 @@ def seeded_account(log, timeout=30):
 class HostWindow(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.origin = f"https://127.0.0.1:{OPTIONS.port}"
-        # A fresh database each run, beside the certificate and keys this host build trusts, so
-        # the demonstration accounts are seeded (and their passwords printed) every time.
-        cls.data = tempfile.TemporaryDirectory()
-        data = os.path.join(cls.data.name, "data")
-        shutil.copytree(OPTIONS.data, data, ignore=shutil.ignore_patterns("platform.sqlite3*"))
-        cls.platform_log = tempfile.TemporaryFile()
-        cls.platform = subprocess.Popen(
-            [OPTIONS.platform, "serve", "--host", "127.0.0.1", "--port", str(OPTIONS.port),
-             "--data", data, "--web-root", OPTIONS.web_root, "--seed"],
-            stdout=cls.platform_log, stderr=subprocess.STDOUT)
-        try:
-            wait_for_port(OPTIONS.port, cls.platform)
-            cls.demo_account = seeded_account(cls.platform_log)
-            cls.host = HostSession(OPTIONS.host)
-        except Exception:
-            cls.platform.terminate()
-            raise
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.host.close()
-        cls.platform.terminate()
-        cls.platform.wait(timeout=10)
-        cls.data.cleanup()
+        # A fresh database each run, so the demonstration accounts are seeded (and their
+        # passwords printed) every time.
+        cls.platform = LocalPlatform(OPTIONS)
+        cls.addClassCleanup(cls.platform.stop)
+        cls.origin = cls.platform.origin
+        cls.platform.start("--seed", logged=True)
+        cls.demo_account = seeded_account(cls.platform)
+        cls.host = HostSession(OPTIONS.host)
+        cls.addClassCleanup(cls.host.close)
 
     def setUp(self):
         if self.host.url() != "meridel://localhost/index.html":
             self.host.navigate("meridel://localhost/index.html")
-        self.host.wait_for("return document.querySelector('#root')?.children.length > 0")
+        # The home page arrives drawn: the portal has started once its script has published the
+        # desktop object.
+        self.host.wait_for("return document.querySelector('#root')?.children.length > 0"
+                           " && window.meridelDesktop !== undefined")
 
     def call(self, body, *args):
         return self.host.run_async(body, *args)
@@ -103,7 +71,9 @@ class HostWindow(unittest.TestCase):
 
     def test_login_deep_link_answers_the_index_page_with_the_policy(self):
         self.host.navigate("meridel://localhost/login")
-        self.host.wait_for("return document.querySelector('#root')?.children.length > 0")
+        self.host.wait_for("return location.pathname === '/login'"
+                           " && document.querySelector('#root')?.children.length > 0"
+                           " && window.meridelDesktop !== undefined")
         self.assertEqual(self.host.url(), "meridel://localhost/login")
         answer = self.call("""
             const reply = await fetch('/login');
@@ -116,6 +86,28 @@ class HostWindow(unittest.TestCase):
                   "https://*.localhost wss://*.localhost; style-src 'self' 'unsafe-inline' https:; "
                   "font-src 'self' https: data:;")
         self.assertEqual(answer["ok"], [200, "text/html", policy, True])
+
+    def test_a_rendered_route_opened_directly_is_taken_over_from_its_markup(self):
+        # The theme is stored before the page loads: the rendered toggle says light, the live one
+        # must say dark, which only the page's script can make it say.
+        self.host.run("localStorage.setItem('meridel.theme', 'dark')")
+        try:
+            self.host.navigate("meridel://localhost/products/bundle.crm")
+            self.host.wait_for("return document.querySelector("
+                               "'button[aria-label=\"Switch to light mode\"]') !== null")
+            answer = self.call("""
+                const reply = await fetch(location.pathname);
+                const html = await reply.text();
+                return [location.pathname, document.querySelector('main h1')?.textContent,
+                        reply.headers.get('content-security-policy') !== null,
+                        html.includes('<html lang="en" data-rendered="/products/bundle.crm">'),
+                        html.includes('>Customer Experience Suite</h1>'),
+                        document.documentElement.getAttribute('data-rendered'),
+                        document.documentElement.hasAttribute('data-redraw')];""")
+            self.assertEqual(answer["ok"], ["/products/bundle.crm", "Customer Experience Suite", True,
+                                            True, True, "/products/bundle.crm", False])
+        finally:
+            self.host.run("localStorage.removeItem('meridel.theme')")
 
     def test_desktop_object_carries_the_app_info(self):
         info = self.host.wait_for("return window.meridelDesktop && window.meridelDesktop.info")
@@ -151,7 +143,7 @@ class HostWindow(unittest.TestCase):
         cases = {
             "window:set_title": "command `window:set_title` is not allowed by the capability `main`",
             "meridel_token_dump": "command `meridel_token_dump` is not allowed by the capability `main`",
-            "window:title": "command `window:title` not found",
+            "menu:new": "operation `menu:new` is not offered by this build of Meridel",
         }
         for command, text in cases.items():
             with self.subTest(command=command):
@@ -266,17 +258,6 @@ class HostWindow(unittest.TestCase):
                                            "command meridel_token_save missing required key partyId"})
 
 
-def main():
-    global OPTIONS
-    parser = argparse.ArgumentParser()
-    for name in ("--host", "--platform", "--data", "--web-root"):
-        parser.add_argument(name, required=True)
-    parser.add_argument("--port", type=int, required=True)
-    OPTIONS, rest = parser.parse_known_args()
-    with DesktopSession():
-        result = unittest.main(argv=[sys.argv[0], *rest], exit=False, verbosity=2).result
-    sys.exit(0 if result.wasSuccessful() else 1)
-
-
 if __name__ == "__main__":
-    main()
+    OPTIONS, unittest_arguments = platform_options().parse_known_args()
+    run_suite(unittest_arguments)

@@ -14,6 +14,10 @@ def free_port():
         return probe.getsockname()[1]
 
 
+# The key under which WebDriver answers a reference to a page element.
+ELEMENT_KEY = "element-6066-11e4-a52e-4f735466cecf"
+
+
 class WebDriverError(RuntimeError):
     pass
 
@@ -73,15 +77,24 @@ class HostSession:
                   " (error) => done({error: typeof error === 'string' ? error : String(error)}));")
         return self.command("POST", "/execute/async", {"script": script, "args": list(args)})
 
-    def wait_for(self, script, timeout=30):
+    def wait_for(self, script, timeout=30, args=()):
         deadline = time.monotonic() + timeout
         while True:
-            value = self.run(script)
+            value = self.run(script, *args)
             if value:
                 return value
             if time.monotonic() > deadline:
                 raise AssertionError(f"timed out waiting for: {script}")
             time.sleep(0.2)
+
+    def click(self, element):
+        """Clicks an element a script answered, as a person would: the driver scrolls it into view
+        and sends real pointer events, so the page sees a user gesture."""
+        self.command("POST", f"/element/{element[ELEMENT_KEY]}/click", {})
+
+    def type_into(self, element, text):
+        """Types `text` into an element a script answered, one real key event per character."""
+        self.command("POST", f"/element/{element[ELEMENT_KEY]}/value", {"text": text})
 
     def close(self):
         try:

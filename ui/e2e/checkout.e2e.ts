@@ -108,6 +108,42 @@ async function openCheckoutWithTestCard(page: Page) {
 
 const payButton = (page: Page) => page.getByRole('button', { name: /^Confirm & pay/ });
 
+interface OrderTiming {
+  clicked?: number;
+  shown?: number;
+}
+
+/**
+ * Starts timing the order as the page lives it, on the page's own clock: from the click on the
+ * pay button to the first frame that shows the confirmation (the page moves there without a load).
+ */
+const timeNextOrder = (page: Page) =>
+  page.evaluate(() => {
+    const timing: OrderTiming = {};
+    (window as unknown as { orderTiming: OrderTiming }).orderTiming = timing;
+    const pay = [...document.querySelectorAll('button')].find((button) =>
+      button.textContent?.trim().startsWith('Confirm & pay'),
+    );
+    pay?.addEventListener('click', () => (timing.clicked = performance.now()), { capture: true, once: true });
+    const observer = new MutationObserver(() => {
+      const heading = [...document.querySelectorAll('h1')].some(
+        (h1) => h1.textContent === 'Your subscription is active.',
+      );
+      if (!heading) return;
+      observer.disconnect();
+      requestAnimationFrame(() => (timing.shown = performance.now()));
+    });
+    observer.observe(document.body, { childList: true, subtree: true });
+  });
+
+const timedOrderMs = async (page: Page) => {
+  const handle = await page.waitForFunction(() => {
+    const timing = (window as unknown as { orderTiming: OrderTiming }).orderTiming;
+    return timing.clicked !== undefined && timing.shown !== undefined && timing.shown - timing.clicked;
+  });
+  return Math.round((await handle.jsonValue()) as number);
+};
+
 test.describe('checkout against the local platform', () => {
   test.describe.configure({ mode: 'serial' });
 
@@ -132,8 +168,12 @@ test.describe('checkout against the local platform', () => {
     await expect(page.getByRole('button', { name: 'Remove' })).toBeVisible();
     await expect(page.getByText(`Coupon (${COUPON})`)).toBeVisible();
 
+    await timeNextOrder(page);
     await payButton(page).click();
     await expect(page.getByRole('heading', { name: 'Your subscription is active.' })).toBeVisible();
+    const roundTrip = await timedOrderMs(page);
+    test.info().annotations.push({ type: 'checkout round trip', description: `${roundTrip} ms` });
+    console.log(`checkout round trip ${roundTrip} ms (pay button click to confirmation shown)`);
     await expect(page).toHaveURL('/order/success');
     const payment = page.getByRole('region', { name: 'Payment' });
     await expect(payment.getByText('Succeeded')).toBeVisible();

@@ -33,10 +33,13 @@ const sitePages: [path: string, page: LazyPage][] = [
   ['/dashboard/*', lazyPage(() => import('../dashboard/DashboardShell'))],
 ];
 
-/** Loads the code of the page that `pathname` opens, if any; a failure is left to the page. */
-export async function preloadPage(pathname: string): Promise<void> {
+/**
+ * Loads the code of the page that `pathname` opens, if any, and gives its module; a failure is left
+ * to the page.
+ */
+export async function preloadPage(pathname: string): Promise<unknown> {
   const found = [...barePages, ...sitePages].find(([path]) => matchPath(path, pathname));
-  await found?.[1].preload().catch(() => {
+  return found?.[1].preload().catch(() => {
     // The page tries again when it mounts and shows the failure there.
   });
 }

@@ -76,7 +76,8 @@ export function SiteFooter() {
           </nav>
         </div>
         <div className="legal">
-          <span>
+          {/* Rendered at build time: the year may turn before the page is read. */}
+          <span suppressHydrationWarning>
             © {new Date().getFullYear()} Ostrel. Meridel, ZeruZO and the Meridel mark are trademarks of
             Ostrel. All rights reserved.
           </span>

@@ -1,3 +1,5 @@
+import type { WatchedRecord } from '../../services/stores/useStoredRecord';
+
 export type Theme = 'light' | 'dark';
 
 const THEME_KEY = 'meridel.theme';
@@ -46,8 +48,16 @@ export function currentTheme(): Theme {
   return applied === 'light' || applied === 'dark' ? applied : resolveTheme();
 }
 
-/** The theme as components watch it (see `useStoredRecord`); the change event follows every `setTheme`. */
-export const watchedTheme = { event: THEME_CHANGE_EVENT, read: currentTheme };
+/**
+ * The theme as components watch it (see `useStoredRecord`); the change event follows every `setTheme`.
+ * A page rendered at build time cannot know the theme: its markup says light, and its style sheet
+ * draws what the document's theme attribute says from the first paint on.
+ */
+export const watchedTheme: WatchedRecord<Theme> = {
+  event: THEME_CHANGE_EVENT,
+  read: currentTheme,
+  rendered: 'light',
+};
 
 export function initTheme(): Theme {
   const theme = resolveTheme();

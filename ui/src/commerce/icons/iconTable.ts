@@ -16,6 +16,8 @@ export function readIconTable(): IconTable {
   return window.OstrelIcons ?? EMPTY;
 }
 
+export const emptyIconTable = (): IconTable => EMPTY;
+
 export function subscribeIcons(listener: () => void): () => void {
   window.addEventListener(ICONS_EVENT, listener);
   return () => window.removeEventListener(ICONS_EVENT, listener);
@@ -31,9 +33,10 @@ export function publishIcons(table: IconTable): void {
 let loading: Promise<void> | undefined;
 
 /**
- * The drawings are a chunk of their own so the entry script stays small; the first caller starts
- * the download and every later caller shares it. When the chunk cannot be fetched the icons stay
- * empty images and the next caller tries again.
+ * The drawings are a chunk of their own so the entry script stays small, fetched when the first
+ * icon is drawn: a page without icons never holds them (about 4 MiB of the web process in the
+ * desktop host). Every later caller shares the download. When the chunk cannot be fetched the
+ * icons stay empty images and the next caller tries again.
  */
 export function loadIconLibrary(): Promise<void> {
   loading ??= import('./library').then(

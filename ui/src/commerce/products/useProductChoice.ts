@@ -7,13 +7,16 @@ import { useCart, useCartLine } from '../../services/stores/cart';
 const DEFAULT_SEATS = 25;
 
 /**
- * Plan and seats being chosen on a product page. They start from the product's cart line, else its
- * default plan and 25 seats, and reach the cart only when the user adds.
+ * Plan and seats being chosen on a product page. Until the user picks them they are the product's
+ * cart line's, else its default plan and 25 seats (a page rendered at build time shows the
+ * defaults, and the stored line once it is read); they reach the cart only when the user adds.
  */
 export function useProductChoice(product: ProductRecord) {
   const line = useCartLine(product.productId);
-  const [planId, setPlanId] = useState(() => planFor(line?.planId || product.defaultTier).planId);
-  const [seats, setSeats] = useState(line?.seats ?? DEFAULT_SEATS);
+  const [chosenPlanId, setPlanId] = useState<string>();
+  const [chosenSeats, setSeats] = useState<number>();
+  const planId = chosenPlanId ?? planFor(line?.planId || product.defaultTier).planId;
+  const seats = chosenSeats ?? line?.seats ?? DEFAULT_SEATS;
   const add = useCart((state) => state.add);
   const navigate = useNavigate();
 

@@ -1,5 +1,6 @@
 import { randomHandle } from './handle';
 import { storedRecord } from './storedRecord';
+import type { WatchedRecord } from './useStoredRecord';
 
 /** The signed-in person. Optional fields are left out, never null. */
 export interface Session {
@@ -47,4 +48,8 @@ export function writeSession(session: Session | null): void {
 export const subscribeSession = sessionRecord.subscribe;
 
 /** The session as components watch it (see `useStoredRecord`). */
-export const watchedSession = { event: SESSION_CHANGE_EVENT, read: readSession };
+export const watchedSession: WatchedRecord<Session | null> = {
+  event: SESSION_CHANGE_EVENT,
+  read: readSession,
+  rendered: null,
+};

@@ -4,6 +4,11 @@ import { useCallback, useRef, useSyncExternalStore } from 'react';
 export interface WatchedRecord<T> {
   readonly event: string;
   read(): T;
+  /**
+   * The value of a page rendered at build time, where no browser storage exists; hydration starts
+   * from it too, and the stored value follows at once.
+   */
+  readonly rendered: T;
 }
 
 /**
@@ -31,5 +36,5 @@ export function useStoredRecord<T>(record: WatchedRecord<T>, { acrossWindows = f
     [record, acrossWindows],
   );
   const snapshot = () => (cached.current ??= { value: record.read() }).value;
-  return useSyncExternalStore(subscribe, snapshot);
+  return useSyncExternalStore(subscribe, snapshot, () => record.rendered);
 }

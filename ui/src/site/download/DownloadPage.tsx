@@ -1,4 +1,4 @@
-import { useEffect, useState } from 'react';
+import { useEffect, useState, useSyncExternalStore } from 'react';
 import { isDesktopHost } from '../../services/desktop/bridge';
 import { BuildCard } from './BuildCard';
 import { detectPlatform } from './detectPlatform';
@@ -8,13 +8,16 @@ import { arrangeInstallers, releaseServerHost, type InstallerSlug } from './inst
 import { PrimaryDownload } from './PrimaryDownload';
 import './download.css';
 
+const neverChanges = () => () => {};
+
 export default function DownloadPage() {
   // The guess is made once after mounting: the first render lists every build and names none, the
   // same markup whatever the browser, and the second puts the visitor's build first.
   const [detected, setDetected] = useState<InstallerSlug | null>(null);
   // eslint-disable-next-line react-hooks/set-state-in-effect -- the one extra render is the point
   useEffect(() => setDetected(detectPlatform()), []);
-  const inDesktopHost = isDesktopHost();
+  // The page rendered at build time offers the download; inside the host it is then replaced.
+  const inDesktopHost = useSyncExternalStore(neverChanges, isDesktopHost, () => false);
   const { primary, others } = arrangeInstallers(detected);
 
   return (

@@ -28,10 +28,14 @@ export function mapBillingProfile(wire: unknown): BillingProfile {
   return profile;
 }
 
-/** The party's billing profile, or null when the service gives none. */
+/**
+ * The party's billing profile, or null when the service gives none. The service answers only
+ * for the session's party, and inside the desktop host the page's origin is not the service's:
+ * the session cookie is sent across origins too.
+ */
 export function fetchBillingProfile(partyId: string): Promise<BillingProfile | null> {
   return emptyOnFailure(async () => {
-    const response = await fetch(billingPath`me?party_id=${partyId}`);
+    const response = await fetch(billingPath`me?party_id=${partyId}`, { credentials: 'include' });
     return response.ok ? mapBillingProfile(await response.json()) : null;
   }, null);
 }

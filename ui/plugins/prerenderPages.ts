@@ -1,0 +1,149 @@
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { build, type Plugin, type ResolvedConfig } from 'vite';
+
+/** What the build-time entry (src/prerender.tsx) gives. */
+interface RenderEntry {
+  renderedPaths(): string[];
+  renderPage(path: string): Promise<{ html: string; pageModule: unknown }>;
+}
+
+const RENDER_ENTRY = 'src/prerender.tsx';
+/** The index page as the build wrote it: answered for every path no rendered page holds. */
+const SHELL_FILE = 'shell.html';
+
+/** The file a page path is rendered to: the one a server tries for it, path + ".html". */
+function renderedFile(path: string): string {
+  return path === '/' ? 'index.html' : `${path.slice(1)}.html`;
+}
+
+/** Every JS and CSS file a chunk needs before it runs, itself included, in load order. */
+function chunkFiles(bundle: Record<string, unknown>, file: string, seen = new Set<string>()) {
+  const js: string[] = [];
+  const css: string[] = [];
+  const visit = (name: string) => {
+    if (seen.has(name)) return;
+    seen.add(name);
+    const chunk = bundle[name] as
+      { type: string; imports: string[]; viteMetadata?: { importedCss: Set<string> } } | undefined;
+    if (chunk?.type !== 'chunk') return;
+    chunk.imports.forEach(visit);
+    js.push(name);
+    css.push(...(chunk.viteMetadata?.importedCss ?? []));
+  };
+  visit(file);
+  return { js, css: [...new Set(css)] };
+}
+
+/** The files a document already links (its module script, preloads and style sheets). */
+function linkedFiles(html: string): Set<string> {
+  return new Set([...html.matchAll(/(?:src|href)="\/([^"]+)"/g)].map((match) => match[1]));
+}
+
+/**
+ * Puts the page's markup into the index page, with the style sheets its first paint needs and
+ * preloads of its code, so that the page can take the markup over as soon as its script runs.
+ */
+function renderedDocument(template: string, path: string, html: string, js: string[], css: string[]) {
+  const links = [
+    ...css.map((file) => `<link rel="stylesheet" crossorigin href="/${file}">`),
+    ...js.map((file) => `<link rel="modulepreload" crossorigin href="/${file}">`),
+  ];
+  // Page paths come from the route table and the catalogue; anything else would need escaping.
+  if (!/^\/[\w./-]*$/.test(path)) throw new Error(`Unexpected page path ${path}`);
+  const withRoot = template.replace('<div id="root"></div>', () => `<div id="root">${html}</div>`);
+  if (withRoot === template) throw new Error('The index page has no empty root element.');
+  return withRoot
+    .replace('<html lang="en">', `<html lang="en" data-rendered="${path}">`)
+    .replace('</head>', () => `  ${links.join('\n    ')}\n  </head>`);
+}
+
+/**
+ * Renders the public pages at build time. After the browser build has bundled the portal, a
+ * second, server-side build of the render entry runs in Node; each page it renders is written
+ * beside the index page as the file a server answers for its path, and the index page itself is
+ * kept as `shell.html` for every other path. The home page is the index page.
+ */
+export function prerenderPages(): Plugin {
+  let config: ResolvedConfig;
+  return {
+    name: 'meridel-prerender-pages',
+    apply: (_config, env) => env.command === 'build' && !env.isSsrBuild,
+    configResolved(resolved) {
+      config = resolved;
+    },
+    generateBundle: {
+      order: 'post',
+      async handler(_options, bundle) {
+        const index = bundle['index.html'];
+        if (index?.type !== 'asset') throw new Error('The build made no index page.');
+        const template = String(index.source);
+
+        const tmp = join(config.root, 'node_modules', '.tmp');
+        mkdirSync(tmp, { recursive: true });
+        // Inside the package, so that the rendered code finds its dependencies in node_modules.
+        const outDir = mkdtempSync(join(tmp, 'prerender-'));
+        try {
+          const output = await build({
+            configFile: config.configFile,
+            root: config.root,
+            mode: config.mode,
+            logLevel: 'warn',
+            build: {
+              ssr: RENDER_ENTRY,
+              outDir,
+              emptyOutDir: false,
+              copyPublicDir: false,
+              minify: false,
+              // One file per module, so that each page's component is known by its source file.
+              rollupOptions: { output: { preserveModules: true } },
+            },
+          });
+          const serverChunks = (Array.isArray(output) ? output : [output]).flatMap((result) =>
+            'output' in result ? result.output.filter((file) => file.type === 'chunk') : [],
+          );
+          const load = (file: string) =>
+            import(pathToFileURL(join(outDir, file)).href) as Promise<{ default?: unknown }>;
+          const entryChunk = serverChunks.find((chunk) => chunk.isEntry);
+          if (!entryChunk) throw new Error('The render build made no entry.');
+          const entry = (await load(entryChunk.fileName)) as unknown as RenderEntry;
+          // The page components, as the render entry loads them, and the source file of each.
+          const pageSources = new Map<unknown, string>();
+          for (const chunk of serverChunks) {
+            if (!chunk.isDynamicEntry || !chunk.facadeModuleId) continue;
+            const module = await load(chunk.fileName);
+            if (module.default) pageSources.set(module.default, chunk.facadeModuleId);
+          }
+          // The browser chunk of each page module (a small one re-exporting a page that other
+          // chunks import too) and, failing that, the chunk holding it.
+          const browserChunks = new Map<string, string>();
+          for (const [file, chunk] of Object.entries(bundle)) {
+            if (chunk.type === 'chunk' && chunk.facadeModuleId) browserChunks.set(chunk.facadeModuleId, file);
+          }
+
+          const linked = linkedFiles(template);
+          for (const path of entry.renderedPaths()) {
+            const { html, pageModule } = await entry.renderPage(path);
+            const source = pageSources.get((pageModule as { default?: unknown }).default);
+            const pageChunk = source && browserChunks.get(source);
+            if (!pageChunk) throw new Error(`No browser chunk holds the page of ${path}.`);
+            const { js, css } = chunkFiles(bundle, pageChunk);
+            const document = renderedDocument(
+              template,
+              path,
+              html,
+              js.filter((file) => !linked.has(file)),
+              css.filter((file) => !linked.has(file)),
+            );
+            if (path === '/') index.source = document;
+            else this.emitFile({ type: 'asset', fileName: renderedFile(path), source: document });
+          }
+          this.emitFile({ type: 'asset', fileName: SHELL_FILE, source: template });
+        } finally {
+          rmSync(outDir, { recursive: true, force: true });
+        }
+      },
+    },
+  };
+}
