@@ -19,14 +19,17 @@ function ProductPurchase({ product, basePath }: { product: ProductRecord; basePa
 
 export default function ProductPage() {
   const { productId = '' } = useParams();
-  const { pathname } = useLocation();
+  const { pathname, key } = useLocation();
   const basePath = catalogueBasePath(pathname);
   const product = findProduct(productId);
 
-  // A product opens at its top, not where the list it came from was scrolled to.
+  // A product opened from another page starts at its top, not where that page was scrolled to.
+  // The page the document opened with stays where the browser put it: at the top, where a reload
+  // left it, or where the visitor scrolled its rendered markup before the script took it over.
+  const openedByNavigation = key !== 'default';
   useEffect(() => {
-    window.scrollTo(0, 0);
-  }, [productId]);
+    if (openedByNavigation) window.scrollTo(0, 0);
+  }, [productId, openedByNavigation]);
 
   if (!product) {
     return (

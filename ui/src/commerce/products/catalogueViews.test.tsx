@@ -1,4 +1,4 @@
-import { fireEvent, screen } from '@testing-library/react';
+import { act, fireEvent, screen } from '@testing-library/react';
 import type { ReactElement } from 'react';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { renderPage } from '../../test/renderPage';
@@ -56,6 +56,14 @@ describe('ProductPage', () => {
   // jsdom draws nothing, so it has no scrolling to do.
   beforeEach(() => {
     vi.spyOn(window, 'scrollTo').mockImplementation(() => undefined);
+  });
+
+  // The rendered page can be scrolled before its script runs: taking it over must not undo that.
+  it('leaves the first page where it is and opens a later product at its top', async () => {
+    const { router } = renderAt('/products/bundle.crm', <ProductPage />, '/products/:productId');
+    expect(window.scrollTo).not.toHaveBeenCalled();
+    await act(() => router.navigate('/products/bundle.hcm'));
+    expect(window.scrollTo).toHaveBeenCalledWith(0, 0);
   });
 
   it.each([
