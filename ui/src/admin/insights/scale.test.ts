@@ -51,18 +51,38 @@ function fastestRun(size: number): number {
   return fastest;
 }
 
+/**
+ * Reads of the input (list entries and record fields) per client for one rollup. Counting work
+ * instead of timing it keeps the check exact on a machine busy with other builds.
+ */
+function readsPerClient(size: number): number {
+  const { clients, tickets } = syntheticPortfolio(size);
+  let reads = 0;
+  const counted = <T extends object>(target: T): T =>
+    new Proxy(target, {
+      get(object, key, receiver) {
+        reads += 1;
+        return Reflect.get(object, key, receiver);
+      },
+    });
+  buildPortfolioInsights(
+    counted(clients.map((entry) => counted(entry))),
+    counted(tickets.map((entry) => counted(entry))),
+    NOW,
+  );
+  return reads / size;
+}
+
 describe('rollup cost', () => {
   it('stays within a frame for a portfolio of the seeded size', () => {
     expect(fastestRun(40)).toBeLessThan(16);
   });
 
-  it('grows linearly with the number of clients', { timeout: 60_000 }, () => {
-    fastestRun(2_000); // warms the code up
-    const fiveThousand = fastestRun(5_000);
-    const twentyThousand = fastestRun(20_000);
-    // Four times the clients, about four times the time: a quadratic step would make it sixteen,
-    // so the bound holds on a busy machine and still catches one.
-    expect(twentyThousand / fiveThousand).toBeLessThan(8);
-    expect(twentyThousand).toBeLessThan(4_000);
+  it('reads each client a bounded number of times, whatever the size of the portfolio', () => {
+    const small = readsPerClient(500);
+    const large = readsPerClient(4_000);
+    // Eight times the clients: a linear rollup reads each about as often (a sort adds a
+    // logarithmic share), a step over every pair of clients would read each eight times as often.
+    expect(large / small).toBeLessThan(2);
   });
 });
