@@ -158,6 +158,10 @@ TEST_F(WebOrigin, RenderedPagesAnswerTheirPathsAndTheIndexPageEveryOtherPage) {
         EXPECT_EQ(answer.raw, page(c.body)) << c.path;
         EXPECT_EQ(answer.headers.find("Content-Security-Policy")->second, policy) << c.path;
     }
+    // A part of a page carries the whole page's policy, not one worked out from the part.
+    const auto part = client.get("/products.html", {{"Range", "bytes=0-15"}});
+    EXPECT_EQ(part.status, 206);
+    EXPECT_EQ(part.headers.find("Content-Security-Policy")->second, policy);
     EXPECT_EQ(client.get("/products/bundle.hcm.js").status, 404);
 }
 

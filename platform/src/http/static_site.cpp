@@ -177,6 +177,11 @@ Reply file_reply(const std::string& request_path, const fs::path& file, std::str
                                            ? "public, max-age=31536000, immutable"
                                            : "no-cache");
     reply.with_header("Accept-Ranges", "bytes");
+    // A part of a page is allowed what the whole page is.
+    if (type.rfind("text/html", 0) == 0) {
+        reply.with_header("Content-Security-Policy",
+                          content_security_policy(inline_script_hashes(bytes)));
+    }
     if (!range_header.empty()) {
         const auto ranges = satisfiable_ranges(range_header, bytes.size());
         if (!ranges) {
@@ -194,10 +199,6 @@ Reply file_reply(const std::string& request_path, const fs::path& file, std::str
                                                    std::to_string(bytes.size()));
             bytes = bytes.substr(first, last - first + 1);
         }
-    }
-    if (type.rfind("text/html", 0) == 0) {
-        reply.with_header("Content-Security-Policy",
-                          content_security_policy(inline_script_hashes(bytes)));
     }
     reply.content = Content{std::move(bytes), type};
     return reply;
