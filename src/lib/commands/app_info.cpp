@@ -1,21 +1,9 @@
 #include "commands/app_info.h"
 
+#include "config/build_target.h"
+
 namespace meridel::desktop {
 namespace {
-
-#if defined(__linux__)
-constexpr const char* kTargetOs = "linux";
-#else
-#error "meridel-desktop targets Linux"
-#endif
-
-#if defined(__x86_64__)
-constexpr const char* kTargetArch = "x86_64";
-#elif defined(__aarch64__)
-constexpr const char* kTargetArch = "aarch64";
-#else
-#error "unsupported processor architecture"
-#endif
 
 constexpr long long kAccessLifetimeSeconds = 15 * 60;
 constexpr long long kRefreshLifetimeSeconds = 30LL * 24 * 60 * 60;

@@ -2,6 +2,7 @@
 
 #include <glib/gstdio.h>
 
+#include "config/build_target.h"
 #include "gobject/ptr.h"
 #include "log/log.h"
 #include "updater/endpoint.h"
@@ -214,21 +215,13 @@ void Updater::download_and_install(std::uint32_t id, DownloadProgress progress,
 }
 
 Result<std::unique_ptr<Updater>> create_updater(const ConfigContext& context) {
-#if defined(__linux__)
-    constexpr std::string_view kOs = "linux";
-#endif
-#if defined(__x86_64__)
-    constexpr const char* kArch = "x86_64";
-#elif defined(__aarch64__)
-    constexpr const char* kArch = "aarch64";
-#endif
-    auto target = update_target(kOs);
+    auto target = update_target(kTargetOs);
     if (!target.ok()) return Failure{target.error()};
     UpdaterSettings settings{.endpoint = context.deployment.update_endpoint,
                              .public_key = context.deployment.update_public_key,
                              .current_version = context.identity.version,
                              .target = std::move(target).value(),
-                             .arch = kArch,
+                             .arch = kTargetArch,
                              .bundle_type = "deb"};
     std::optional<PinnedCertificate> pin;
     if (!context.trusted_certificate_pem.empty()) {
