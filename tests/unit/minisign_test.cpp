@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sodium.h>
 
+#include <array>
 #include <string>
 
 #include "minisign_keys.h"
@@ -93,9 +94,21 @@ TEST_F(Minisign, TheKeyIdIsTheOneMinisignPrints) {
     const auto key = parse_minisign_public_key(keys_->public_key_line());
     ASSERT_TRUE(key.ok());
     const std::string file = keys_->public_key_file();
-    EXPECT_NE(file.find("minisign public key " + minisign_key_id_text(key.value().key_id)),
+    EXPECT_NE(file.find("minisign public key " + minisign_key_id_text(key.value().key_id) + "\n"),
               std::string::npos)
         << file;
+    // One number, as minisign prints it: a generated key's id starts with a zero digit one time
+    // in sixteen.
+    const struct {
+        std::array<unsigned char, 8> id;
+        const char* text;
+    } cases[] = {
+        {{0xD3, 0xBB, 0x72, 0x08, 0xA0, 0xC9, 0xFC, 0x07}, "7FCC9A00872BBD3"},
+        {{0xD3, 0xBB, 0x72, 0x08, 0xA0, 0xC9, 0xFC, 0x17}, "17FCC9A00872BBD3"},
+        {{0x01, 0, 0, 0, 0, 0, 0, 0}, "1"},
+        {{0, 0, 0, 0, 0, 0, 0, 0}, "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(minisign_key_id_text(c.id), c.text);
 }
 
 TEST_F(Minisign, AChangedPackageIsRefused) {

@@ -157,14 +157,15 @@ Status verify_minisign(const MinisignPublicKey& key, const MinisignSignature& si
 }
 
 std::string minisign_key_id_text(const std::array<unsigned char, 8>& key_id) {
-    // minisign stores the id little-endian and prints it as one number.
+    // minisign stores the id little-endian and prints it as one number, without leading zeros.
     std::string text;
     constexpr const char* kHex = "0123456789ABCDEF";
     for (auto byte = key_id.rbegin(); byte != key_id.rend(); ++byte) {
         text += kHex[*byte >> 4];
         text += kHex[*byte & 0x0F];
     }
-    return text;
+    const auto first_digit = std::min(text.find_first_not_of('0'), text.size() - 1);
+    return text.substr(first_digit);
 }
 
 }  // namespace meridel::desktop
