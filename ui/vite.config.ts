@@ -36,26 +36,25 @@ export default defineConfig({
       transformIndexHtml: (html) => html.replaceAll('%PORTAL_ORIGIN%', deployment.portalOrigin),
     },
     {
-      // Every page's first paint sets text in the five upright weights of the body family (the
-      // header alone uses four): fetched beside the stylesheet rather than once it has been read,
-      // the page is laid out once in its own faces instead of again as each face arrives. Their
-      // hashed names are known only after bundling.
+      // Every page's first paint sets text in the upright body face (the header alone in four of
+      // its weights, all drawn from one variable file): fetched beside the stylesheet rather than
+      // once it has been read, the page is laid out once in its own face instead of again when the
+      // face arrives. Its hashed name is known only after bundling.
       name: 'meridel-body-font-preload',
       apply: 'build',
       transformIndexHtml: {
         order: 'post',
         handler: (_html, { bundle }) => {
-          const weights = ['400', '500', '600', '700', '800'];
-          return weights.map((weight) => {
-            const face = Object.values(bundle ?? {}).find(
-              (file) =>
-                file.type === 'asset' &&
-                file.originalFileNames.some((name) =>
-                  name.endsWith(`/plus-jakarta-sans-latin-${weight}-normal.woff2`),
-                ),
-            );
-            if (!face) throw new Error(`The body face of weight ${weight} is missing from the build.`);
-            return {
+          const face = Object.values(bundle ?? {}).find(
+            (file) =>
+              file.type === 'asset' &&
+              file.originalFileNames.some((name) =>
+                name.endsWith('/plus-jakarta-sans-latin-wght-normal.woff2'),
+              ),
+          );
+          if (!face) throw new Error('The upright body face is missing from the build.');
+          return [
+            {
               tag: 'link',
               attrs: {
                 rel: 'preload',
@@ -65,8 +64,8 @@ export default defineConfig({
                 crossorigin: true,
               },
               injectTo: 'head' as const,
-            };
-          });
+            },
+          ];
         },
       },
     },
