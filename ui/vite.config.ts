@@ -3,6 +3,8 @@ import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import react from '@vitejs/plugin-react';
 import { defineConfig } from 'vite';
+import { fontFaces } from './plugins/fontFaces.ts';
+import { minifyIndexPage } from './plugins/minifyIndexPage.ts';
 import { prerenderPages } from './plugins/prerenderPages.ts';
 
 // The deployment profile is shared with the C++ builds: one JSON file per profile.
@@ -25,6 +27,7 @@ export default defineConfig({
   base: '/',
   plugins: [
     react(),
+    fontFaces(),
     {
       name: 'meridel-deployment',
       resolveId: (id) => (id === '@deployment' ? '\0meridel-deployment' : undefined),
@@ -69,12 +72,13 @@ export default defineConfig({
         },
       },
     },
+    minifyIndexPage(),
     prerenderPages(),
   ],
   build: { target: 'es2022', assetsInlineLimit: 0 },
   test: {
     environment: 'jsdom',
-    include: ['src/**/*.test.{ts,tsx}'],
+    include: ['src/**/*.test.{ts,tsx}', 'plugins/**/*.test.ts'],
     setupFiles: ['./src/test/setup.ts'],
     restoreMocks: true,
     // A wizard test types a few hundred keystrokes through jsdom: about 1 s on an idle 2-core

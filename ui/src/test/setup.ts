@@ -3,8 +3,10 @@ import { cleanup } from '@testing-library/react';
 import { afterEach, vi } from 'vitest';
 
 afterEach(() => {
-  cleanup();
   vi.unstubAllGlobals();
+  // The build's own tools are tested in Node, with no page.
+  if (typeof window === 'undefined') return;
+  cleanup();
   window.localStorage.clear();
   window.sessionStorage.clear();
 });
