@@ -38,40 +38,6 @@ export default defineConfig({
       name: 'meridel-index-origin',
       transformIndexHtml: (html) => html.replaceAll('%PORTAL_ORIGIN%', deployment.portalOrigin),
     },
-    {
-      // Every page's first paint sets text in the upright body face (the header alone in four of
-      // its weights, all drawn from one variable file): fetched beside the stylesheet rather than
-      // once it has been read, the page is laid out once in its own face instead of again when the
-      // face arrives. Its hashed name is known only after bundling.
-      name: 'meridel-body-font-preload',
-      apply: 'build',
-      transformIndexHtml: {
-        order: 'post',
-        handler: (_html, { bundle }) => {
-          const face = Object.values(bundle ?? {}).find(
-            (file) =>
-              file.type === 'asset' &&
-              file.originalFileNames.some((name) =>
-                name.endsWith('/plus-jakarta-sans-latin-wght-normal.woff2'),
-              ),
-          );
-          if (!face) throw new Error('The upright body face is missing from the build.');
-          return [
-            {
-              tag: 'link',
-              attrs: {
-                rel: 'preload',
-                href: `/${face.fileName}`,
-                as: 'font',
-                type: 'font/woff2',
-                crossorigin: true,
-              },
-              injectTo: 'head' as const,
-            },
-          ];
-        },
-      },
-    },
     minifyIndexPage(),
     prerenderPages(),
   ],

@@ -15,6 +15,8 @@ export interface FaceCut {
   weights?: { min: number; max: number };
   /** Layout features left out. */
   withoutFeatures?: string[];
+  /** Set in every page's first paint: preloaded by the index page. */
+  preload?: boolean;
 }
 
 /**
@@ -27,6 +29,7 @@ export const FACES: Record<string, FaceCut> = {
   'plus-jakarta-sans-latin-wght-normal.woff2': {
     source: '@fontsource-variable/plus-jakarta-sans/files/plus-jakarta-sans-latin-wght-normal.woff2',
     weights: { min: 400, max: 800 },
+    preload: true,
   },
   'plus-jakarta-sans-latin-400-italic.woff2': {
     source: '@fontsource/plus-jakarta-sans/files/plus-jakarta-sans-latin-400-italic.woff2',
@@ -63,8 +66,12 @@ export async function cutFace(original: Buffer, cut: FaceCut): Promise<Buffer> {
 
 /**
  * Serves the portal's faces cut down to what the styles draw. The style sheet names a face as
- * "meridel-faces/NAME"; each build cuts the faces afresh into a folder of its own before anything
- * reads them, which takes a fraction of a second.
+ * "meridel-faces/NAME"; the browser build cuts the faces afresh into a folder of its own before
+ * anything reads them, which takes a fraction of a second.
+ *
+ * The index page preloads the faces every first paint sets text in (the header alone uses four
+ * weights of the upright body face): fetched beside the style sheet rather than once it has been
+ * read, the page is laid out once in its own faces instead of again when they arrive.
  */
 export function fontFaces(): Plugin {
   const folder = fileURLToPath(new URL('../node_modules/.cache/meridel-faces/', import.meta.url));
@@ -73,6 +80,8 @@ export function fontFaces(): Plugin {
     name: 'meridel-font-faces',
     config: () => ({ resolve: { alias: [{ find: /^meridel-faces\//, replacement: folder }] } }),
     async buildStart() {
+      // The pages' server-side render (a build of its own) reads no face.
+      if (this.environment.config.consumer === 'server') return;
       mkdirSync(folder, { recursive: true });
       for (const [name, cut] of Object.entries(FACES)) {
         const file = join(folder, name);
@@ -81,6 +90,34 @@ export function fontFaces(): Plugin {
         writeFileSync(aside, await cutFace(readFileSync(require.resolve(cut.source)), cut));
         renameSync(aside, file);
       }
+    },
+    transformIndexHtml: {
+      order: 'post',
+      handler: (_html, { bundle }) =>
+        // Hashed names are known only after bundling; the development server preloads nothing.
+        bundle === undefined
+          ? []
+          : Object.entries(FACES)
+              .filter(([, cut]) => cut.preload)
+              .map(([name]) => {
+                const face = Object.values(bundle).find(
+                  (file) =>
+                    file.type === 'asset' &&
+                    file.originalFileNames.some((original) => original.endsWith(`/${name}`)),
+                );
+                if (!face) throw new Error(`The face ${name} is missing from the build.`);
+                return {
+                  tag: 'link',
+                  attrs: {
+                    rel: 'preload',
+                    href: `/${face.fileName}`,
+                    as: 'font',
+                    type: 'font/woff2',
+                    crossorigin: true,
+                  },
+                  injectTo: 'head' as const,
+                };
+              }),
     },
   };
 }
