@@ -4,7 +4,7 @@ import { fileURLToPath } from 'node:url';
 import react from '@vitejs/plugin-react';
 import { defineConfig } from 'vite';
 import { fontFaces } from './plugins/fontFaces.ts';
-import { minifyIndexPage } from './plugins/minifyIndexPage.ts';
+import { indexPageScript } from './plugins/indexPageScript.ts';
 import { prerenderPages } from './plugins/prerenderPages.ts';
 
 // The deployment profile is shared with the C++ builds: one JSON file per profile.
@@ -38,10 +38,18 @@ export default defineConfig({
       name: 'meridel-index-origin',
       transformIndexHtml: (html) => html.replaceAll('%PORTAL_ORIGIN%', deployment.portalOrigin),
     },
-    minifyIndexPage(),
+    indexPageScript(),
     prerenderPages(),
   ],
-  build: { target: 'es2022', assetsInlineLimit: 0 },
+  build: {
+    target: 'es2022',
+    assetsInlineLimit: 0,
+    // One style sheet for every page, 14 KB compressed: each rendered page links it instead of
+    // its own handful, and it is fetched once for the whole visit.
+    cssCodeSplit: false,
+    // The browsers the portal runs in preload modules themselves.
+    modulePreload: { polyfill: false },
+  },
   test: {
     environment: 'jsdom',
     include: ['src/**/*.test.{ts,tsx}', 'plugins/**/*.test.ts'],

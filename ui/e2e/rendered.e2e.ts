@@ -52,8 +52,9 @@ test.describe('with script disabled', () => {
 
 test.describe('before the page script runs', () => {
   // Only the index page's head script runs: the module scripts never arrive.
+  const moduleScripts = /\/assets\/(?!head-)[^/]+\.js$/;
   test.beforeEach(async ({ page }) => {
-    await page.route('**/assets/*.js', (route) => route.abort());
+    await page.route(moduleScripts, (route) => route.abort());
   });
 
   for (const { name, stored, system } of [
@@ -72,7 +73,7 @@ test.describe('before the page script runs', () => {
   }
 
   test('a button pressed before the page script arrives acts once it has', async ({ page }) => {
-    await page.unroute('**/assets/*.js');
+    await page.unroute(moduleScripts);
     let release = () => {};
     const released = new Promise<void>((resolve) => (release = resolve));
     await page.route('**/assets/index-*.js', async (route) => {

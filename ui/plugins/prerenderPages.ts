@@ -56,7 +56,7 @@ function renderedDocument(template: string, path: string, html: string, js: stri
   if (withRoot === template) throw new Error('The index page has no empty root element.');
   return withRoot
     .replace('<html lang="en">', `<html lang="en" data-rendered="${path}">`)
-    .replace('</head>', () => `  ${links.join('\n    ')}\n  </head>`);
+    .replace('</head>', () => `${links.join('')}</head>`);
 }
 
 /**
@@ -118,6 +118,10 @@ export function prerenderPages(): Plugin {
           // The browser chunk of each page module (a small one re-exporting a page that other
           // chunks import too) and, failing that, the chunk holding it.
           const browserChunks = new Map<string, string>();
+          for (const [file, chunk] of Object.entries(bundle)) {
+            if (chunk.type !== 'chunk') continue;
+            for (const id of chunk.moduleIds) if (!browserChunks.has(id)) browserChunks.set(id, file);
+          }
           for (const [file, chunk] of Object.entries(bundle)) {
             if (chunk.type === 'chunk' && chunk.facadeModuleId) browserChunks.set(chunk.facadeModuleId, file);
           }

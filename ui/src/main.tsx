@@ -43,16 +43,18 @@ const portal = (
 );
 // The page's code is here before React takes the markup over: nothing in it suspends, so a held
 // click reaches its handler at once. A page drawn afresh then shows itself rather than a spinner
-// held up by React's fallback throttle.
-await preloadPage(window.location.pathname);
-const heldClicks = takeHeldClicks();
-if (rendered) {
-  hydrateRoot(root, portal);
-  for (const button of heldClicks) button.click();
-} else {
-  // Markup rendered for another address (a query, a path served in its place) is not reused.
-  root.replaceChildren();
-  createRoot(root).render(portal);
-  page.removeAttribute(RENDERED_PATH_ATTRIBUTE);
-  page.removeAttribute(REDRAW_ATTRIBUTE);
-}
+// held up by React's fallback throttle. Not awaited at the top: the page's code imports from this
+// module, which has to have finished loading for that import to resolve.
+void preloadPage(window.location.pathname).then(() => {
+  const heldClicks = takeHeldClicks();
+  if (rendered) {
+    hydrateRoot(root, portal);
+    for (const button of heldClicks) button.click();
+  } else {
+    // Markup rendered for another address (a query, a path served in its place) is not reused.
+    root.replaceChildren();
+    createRoot(root).render(portal);
+    page.removeAttribute(RENDERED_PATH_ATTRIBUTE);
+    page.removeAttribute(REDRAW_ATTRIBUTE);
+  }
+});
