@@ -1,10 +1,11 @@
 import { minify, type Plugin } from 'vite';
 
 /**
- * Ships the index page without its comments and layout whitespace, and its inline head script as a minified file of its
- * own. Every rendered page repeats the index page's head, so they share one cached copy of the
- * script instead of carrying it each, and no page needs an inline script for its policy to allow.
- * The script stays a classic one, so that it still runs before the body is drawn.
+ * Ships the index page without its comments and layout whitespace, and its inline head script as
+ * a minified file of its own. Every rendered page repeats the index page's head, so they share one
+ * cached copy of the script instead of each carrying it, and no page needs an inline script for
+ * its policy to allow. The script stays a classic one, so that it still runs before the body is
+ * drawn.
  */
 export function indexPageScript(): Plugin {
   return {
