@@ -44,8 +44,8 @@ export default defineConfig({
   build: {
     target: 'es2022',
     assetsInlineLimit: 0,
-    // One style sheet for every page, 14 KB compressed: each rendered page links it instead of
-    // its own handful, and it is fetched once for the whole visit.
+    // One style sheet for every page: each rendered page links it instead of its own handful, and
+    // it is fetched once for the whole visit.
     cssCodeSplit: false,
     // The browsers the portal runs in preload modules themselves.
     modulePreload: { polyfill: false },

@@ -115,15 +115,13 @@ export function prerenderPages(): Plugin {
             const module = await load(chunk.fileName);
             if (module.default) pageSources.set(module.default, chunk.facadeModuleId);
           }
-          // The browser chunk of each page module (a small one re-exporting a page that other
-          // chunks import too) and, failing that, the chunk holding it.
+          // The browser chunk of each page module: a small one re-exporting the page when other
+          // chunks import it too, else the chunk holding it.
           const browserChunks = new Map<string, string>();
           for (const [file, chunk] of Object.entries(bundle)) {
             if (chunk.type !== 'chunk') continue;
             for (const id of chunk.moduleIds) if (!browserChunks.has(id)) browserChunks.set(id, file);
-          }
-          for (const [file, chunk] of Object.entries(bundle)) {
-            if (chunk.type === 'chunk' && chunk.facadeModuleId) browserChunks.set(chunk.facadeModuleId, file);
+            if (chunk.facadeModuleId) browserChunks.set(chunk.facadeModuleId, file);
           }
 
           const linked = linkedFiles(template);
