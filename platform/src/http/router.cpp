@@ -39,6 +39,12 @@ void send(httplib::Response& res, const Reply& reply) {
         res.set_content(dump_json(reply.body), std::string(kJsonMediaType));
         return;
     }
+    // The library asks a length-based provider for bytes until it has them all, and for a length
+    // of 0 it never stops asking: an empty answer is sent as plain empty content instead.
+    if (reply.content->bytes.empty()) {
+        res.set_content(std::string(), reply.content->media_type);
+        return;
+    }
     auto bytes = std::make_shared<std::string>(reply.content->bytes);
     res.set_content_provider(bytes->size(), reply.content->media_type.c_str(),
                              [bytes](size_t offset, size_t length, httplib::DataSink& sink) {
