@@ -22,7 +22,8 @@ double seconds_since(Clock::time_point start) {
 
 int login_rate() {
     testing::TestPlatform platform;
-    auto seeded = seed_demo_organisations(platform.platform().database(), platform.clock());
+    auto seeded = seed_demo_portfolio(platform.platform().services(), 1);
+    if (!seeded || seeded->empty()) return 1;
     const auto& account = seeded->front();
     testing::PortalClient client(platform);
     const nlohmann::json body = {{"email", account.email}, {"password", account.password}};
