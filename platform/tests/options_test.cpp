@@ -22,6 +22,28 @@ TEST(Options, ServeListensOnLoopbackAddressesOnly) {
     }
 }
 
+TEST(Options, HelpIsAskedForAloneAndAnythingElseUnknownIsRefused) {
+    for (const char* help : {"--help", "-h", "help"}) {
+        const auto options = parse_options({help});
+        ASSERT_TRUE(options) << help;
+        EXPECT_EQ(options->command, Command::help) << help;
+    }
+    const struct {
+        std::vector<std::string> arguments;
+        const char* detail;
+    } refused[] = {
+        {{"--help", "serve"}, "unknown command --help"},
+        {{"serve", "--help"}, "unknown option --help"},
+        {{"start"}, "unknown command start"},
+        {{}, "missing command"},
+    };
+    for (const auto& [arguments, detail] : refused) {
+        const auto options = parse_options(arguments);
+        ASSERT_FALSE(options) << detail;
+        EXPECT_EQ(options.failure().detail, detail);
+    }
+}
+
 TEST(Options, TheOutboxHookIsServedOnlyWhenAskedFor) {
     const auto plain = parse_options({"serve", "--web-root", "ui/dist"});
     ASSERT_TRUE(plain);

@@ -10,7 +10,8 @@
 
 namespace meridel::platform {
 
-enum class Command { init, serve };
+/// `help` prints the usage and does nothing else.
+enum class Command { init, serve, help };
 
 struct Options {
     Command command = Command::serve;

@@ -121,7 +121,16 @@ int run(int argc, char** argv) {
         std::cerr << "meridel-platform: " << options.failure().detail << '\n' << kUsage;
         return 2;
     }
-    return options->command == Command::init ? init(*options) : serve(*options);
+    switch (options->command) {
+        case Command::help:
+            std::cout << kUsage;
+            return 0;
+        case Command::init:
+            return init(*options);
+        case Command::serve:
+            break;
+    }
+    return serve(*options);
 }
 
 }  // namespace meridel::platform
