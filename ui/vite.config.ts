@@ -12,7 +12,7 @@ import { prerenderPages } from './plugins/prerenderPages.ts';
 const profile = process.env.MERIDEL_DEPLOYMENT ?? 'local';
 const profilePath =
   process.env.MERIDEL_DEPLOYMENT_FILE ??
-  fileURLToPath(new URL(`../config/deployment/${profile}.json`, import.meta.url));
+  fileURLToPath(new URL(`../contracts/deployment/${profile}.json`, import.meta.url));
 const deployment = JSON.parse(readFileSync(profilePath, 'utf8')) as {
   portalOrigin: string;
   [setting: string]: unknown;

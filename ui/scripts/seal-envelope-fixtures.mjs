@@ -1,13 +1,13 @@
 #!/usr/bin/env node
 // Seals request envelopes with the portal's own sealedPost under the platform's test key and
-// writes them to platform/tests/fixtures/envelope/portal-requests.json, where the platform's
+// writes them to contracts/fixtures/envelope/portal-requests.json, where the platform's
 // tests open them. Run from anywhere: node ui/scripts/seal-envelope-fixtures.mjs
 import { readFileSync, writeFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { createServer } from 'vite';
 
 const uiRoot = fileURLToPath(new URL('..', import.meta.url));
-const fixtures = new URL('../../platform/tests/fixtures/envelope/', import.meta.url);
+const fixtures = new URL('../../contracts/fixtures/envelope/', import.meta.url);
 const testKey = JSON.parse(readFileSync(new URL('test-key.jwk.json', fixtures), 'utf8'));
 
 const cases = [

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/clock.hpp"
+#include "core/deployment_profile.hpp"
 #include "core/result.hpp"
 #include "db/database.hpp"
 #include "http/reply.hpp"
@@ -12,7 +13,7 @@
 namespace meridel::platform::billing {
 
 /// The console administrator's address (the deployment setting `consoleAdminEmail`).
-inline constexpr const char* kConsoleAdminEmail = "operator@ostrel.example";
+inline constexpr const char* kConsoleAdminEmail = deployment::kConsoleAdminEmail;
 
 /// The console's sign-in: an admin token with the operator's address and name, or
 /// "invalid_credentials".

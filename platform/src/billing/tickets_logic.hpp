@@ -4,6 +4,7 @@
 #include <string>
 
 #include "billing/ticket_store.hpp"
+#include "core/deployment_profile.hpp"
 #include "http/reply.hpp"
 #include "services/services.hpp"
 
@@ -11,7 +12,7 @@ namespace meridel::platform::billing {
 
 /// The mailbox the operator answers tickets from (the deployment setting
 /// `supportContactEmail`); every new ticket is relayed to it.
-inline constexpr const char* kSupportContactEmail = "support@ostrel.example";
+inline constexpr const char* kSupportContactEmail = deployment::kSupportContactEmail;
 
 struct TicketForm {
     std::string party_id;

@@ -1,6 +1,6 @@
 // Prints the answer fixtures for the portal's envelope tests: answers sealed by the platform's own
 // code, each with the content key it was sealed under.
-// Usage: meridel_platform_answer_fixtures > platform/tests/fixtures/envelope/platform-answers.json
+// Usage: meridel_platform_answer_fixtures > contracts/fixtures/envelope/platform-answers.json
 #include <iostream>
 
 #include "core/base64url.hpp"

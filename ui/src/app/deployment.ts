@@ -1,6 +1,6 @@
 import profile from '@deployment';
 
-/** Build-time settings of the deployment profile (config/deployment/<profile>.json). */
+/** Build-time settings of the deployment profile (contracts/deployment/<profile>.json). */
 export interface Deployment {
   profile: string;
   portalHost: string;

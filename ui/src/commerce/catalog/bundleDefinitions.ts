@@ -1,5 +1,5 @@
 import { deployment } from '../../app/deployment';
-import pricing from '../../../../config/pricing.json';
+import pricing from '../../../../contracts/pricing.json';
 import type { BundleDefinition } from './types';
 
 // Seat prices live in the price table that the platform prices orders from as well.

@@ -1,4 +1,4 @@
-import pricing from '../../../../config/pricing.json';
+import pricing from '../../../../contracts/pricing.json';
 import { dollars } from './money';
 
 /** One of the four ways every product that is not a bundle is sold. */

@@ -1,4 +1,4 @@
-import pricing from '../../../../config/pricing.json';
+import pricing from '../../../../contracts/pricing.json';
 import { findProduct } from '../catalog';
 import type { CartLine } from '../../services/stores/cart';
 import { dollars } from './money';

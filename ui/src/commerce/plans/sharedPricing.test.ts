@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import pricedCarts from '../../../../platform/tests/fixtures/priced_carts.json';
-import pricing from '../../../../config/pricing.json';
+import pricedCarts from '../../../../contracts/fixtures/priced_carts.json';
+import pricing from '../../../../contracts/pricing.json';
 import { sellableCatalogue } from '../catalog';
 import { cycleAmounts, lineMonthlyAmount, monthlyTotals } from './pricing';
 
@@ -14,7 +14,7 @@ describe('the price data the platform is built with', () => {
       .filter((product) => !product.isBundle)
       .map((product) => product.productId);
     const exported = `${JSON.stringify({ bundles: bundleIds, singles }, null, 2)}\n`;
-    await expect(exported).toMatchFileSnapshot('../../../../config/sellable-products.json');
+    await expect(exported).toMatchFileSnapshot('../../../../contracts/sellable-products.json');
   });
 
   it('prices every bundle, and nothing but bundles, at a seat price', () => {

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 // Answers sealed by the platform's own code, committed beside the platform's tests.
-import platformAnswers from '../../../../platform/tests/fixtures/envelope/platform-answers.json';
+import platformAnswers from '../../../../contracts/fixtures/envelope/platform-answers.json';
 import { base64UrlDecode } from './base64Url';
 import { openEnvelope } from './envelope';
 
