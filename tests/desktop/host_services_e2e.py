@@ -167,6 +167,30 @@ class HostServices(unittest.TestCase):
         self.assertEqual(self.host.run("return window.takenClicks;"),
                          [["ftp-link", False], ["blank-link", True], ["plain-link", True]])
 
+    def test_pages_outside_the_app_open_on_the_desktop_and_the_window_stays(self):
+        # The window has no address bar: a same-window link or a script's navigation to another
+        # site would strand the person there. Each goes to the stand-in program instead, and the
+        # document (with the mark left in it) stays.
+        self.host.run("window.stayedHere = true;")
+        cases = [
+            ("link", "https://www.ostrel.example/?from=footer"),
+            ("script", "https://docs.ostrel.example/guide"),
+        ]
+        for how, address in cases:
+            with self.subTest(how):
+                before = len(self.opened())
+                if how == "link":
+                    link = self.add_link("outside-link", address)
+                    self.host.command("POST", f"/element/{link}/click", {})
+                    self.remove_link("outside-link")
+                else:
+                    self.host.run("window.location.href = arguments[0];", address)
+                wait_until(lambda: len(self.opened()) > before, "the stand-in program",
+                           timeout=60)
+                self.assertEqual(self.opened()[before:], [address])
+                self.assertEqual(self.host.url(), "meridel://localhost/index.html")
+                self.assertIs(self.host.run("return window.stayedHere === true;"), True)
+
     def test_open_url_and_shell_open_go_to_the_default_program_within_their_rules(self):
         before = len(self.opened())
         self.assertEqual(self.invoke("opener:open_url", {"url": "tel:+4930123"}), {"ok": None})

@@ -128,8 +128,9 @@ void Application::create_windows() {
                             .operations = [this](OperationCall call, Respond respond) {
                                 run_operation(call, std::move(respond));
                             }}};
-        WebWindow created = create_web_window(app_.get(), web_context_.get(), config,
-                                              std::move(channel), automated_);
+        WebWindow created =
+            create_web_window(app_.get(), web_context_.get(), config,
+                              context_.deployment.oidc_issuer, std::move(channel), automated_);
         g_signal_connect(created.window.get(), "destroy", G_CALLBACK(on_window_destroyed), this);
         forget_listeners_on_new_page(created.view.get(), config.label);
         windows_.insert_or_assign(config.label, std::move(created));
