@@ -207,7 +207,9 @@ class HostServices(unittest.TestCase):
                                    r"^((mailto:\w+)|(tel:\w+)|(https?://\w+)).+"})
 
     def test_reveal_item_asks_the_file_manager(self):
-        path = os.path.join(self.home, "report.txt")
+        folder = os.path.join(os.environ["XDG_DATA_HOME"], "com.ostrel.meridel")
+        os.makedirs(folder, exist_ok=True)
+        path = os.path.join(folder, "report.txt")
         with open(path, "w", encoding="utf-8") as report:
             report.write("x")
         self.assertEqual(self.invoke("opener:reveal_item_in_dir", {"path": path}), {"ok": None})
@@ -234,6 +236,24 @@ class HostServices(unittest.TestCase):
                                      {"notifications": [shown["ok"]]}), {"ok": None})
         self.assertEqual(self.invoke("notification:get_active"), {"ok": []})
         self.assertEqual(self.invoke("notification:is_permission_granted"), {"ok": True})
+
+    def test_only_the_hosts_own_notifications_are_removed(self):
+        # Ids are the notification server's, shared by every program on the desktop.
+        server = dbus.Interface(self.bus.get_object(NOTIFICATIONS, "/org/freedesktop/Notifications"),
+                                NOTIFICATIONS)
+        other = int(server.Notify("Mail", 0, "", "New mail", "", [], {}, -1))
+        own = self.invoke("notification:notify", {"title": "Renewal due"})["ok"]
+        self.notifications.ClearCalls()
+        self.assertEqual(self.invoke("notification:remove_active",
+                                     {"notifications": [other, own]}), {"ok": None})
+        self.assertEqual(self.invoke("notification:cancel", {"notifications": [other]}),
+                         {"ok": None})
+        def closed():
+            return [int(call[2][0]) for call in self.notifications.GetCalls()
+                    if call[1] == "CloseNotification"]
+        # The host asks in the order given, so the foreign id would come before its own.
+        wait_until(lambda: own in closed(), "the host's own notification closed", timeout=60)
+        self.assertEqual(closed(), [own])
 
     def test_launch_at_login_in_the_temporary_config_folder(self):
         autostart = os.path.join(os.environ["XDG_CONFIG_HOME"], "autostart")

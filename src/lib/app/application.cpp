@@ -17,8 +17,10 @@ constexpr const char* kTrayId = "meridel-tray";
 Result<std::unique_ptr<Application>> Application::build(ConfigContext context,
                                                         const AutomationHook& automation) {
     if (!gtk_init_check(nullptr, nullptr)) return Failure{"cannot open the display"};
-    std::unique_ptr<Application> application(
-        new Application(std::move(context), static_cast<bool>(automation)));
+    auto services = register_desktop_services(context);
+    if (!services.ok()) return Failure{services.error()};
+    std::unique_ptr<Application> application(new Application(
+        std::move(context), std::move(services).value(), static_cast<bool>(automation)));
     const std::vector<std::string> injected_hashes{script_hash(application->scripts_.page),
                                                    script_hash(application->scripts_.channel),
                                                    script_hash(application->scripts_.links)};
@@ -32,9 +34,10 @@ Result<std::unique_ptr<Application>> Application::build(ConfigContext context,
     return application;
 }
 
-Application::Application(ConfigContext context, bool automated)
+Application::Application(ConfigContext context, std::unique_ptr<DesktopServices> services,
+                         bool automated)
     : context_(std::move(context)),
-      services_(register_desktop_services(context_)),
+      services_(std::move(services)),
       automated_(automated),
       invoke_key_(new_invoke_key()),
       scripts_(bridge_scripts(invoke_key_)),
