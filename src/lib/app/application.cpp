@@ -148,7 +148,7 @@ void Application::setup() {
                                  .tooltip = context_.identity.product_name,
                                  .icon_folder = icon_folder.get(),
                                  .image = embedded::tray_icon_rgba()},
-                                menu, tray_menu_item(menu, "show"));
+                                menu, [this] { show_main_window(*this); });
     if (tray.ok()) {
         tray_ = std::move(tray).value();
     } else {
