@@ -178,6 +178,7 @@ class HostServices(unittest.TestCase):
         ]
         for how, address in cases:
             with self.subTest(how):
+                page = self.host.url()
                 before = len(self.opened())
                 if how == "link":
                     link = self.add_link("outside-link", address)
@@ -188,7 +189,7 @@ class HostServices(unittest.TestCase):
                 wait_until(lambda: len(self.opened()) > before, "the stand-in program",
                            timeout=60)
                 self.assertEqual(self.opened()[before:], [address])
-                self.assertEqual(self.host.url(), "meridel://localhost/index.html")
+                self.assertEqual(self.host.url(), page)
                 self.assertIs(self.host.run("return window.stayedHere === true;"), True)
 
     def test_open_url_and_shell_open_go_to_the_default_program_within_their_rules(self):
