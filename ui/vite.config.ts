@@ -21,6 +21,10 @@ const deployment = JSON.parse(readFileSync(profilePath, 'utf8')) as {
 // public half from the file the platform wrote instead of a committed key.
 const fallbackKeyFile = process.env.MERIDEL_FALLBACK_ENCRYPTION_KEY_FILE;
 if (fallbackKeyFile) deployment.fallbackEncryptionKey = JSON.parse(readFileSync(fallbackKeyFile, 'utf8'));
+// The Linux package's sizes, measured by scripts/package, when the portal is built after it: the
+// download page states no size it was not given.
+const packageFactsFile = process.env.MERIDEL_PACKAGE_FACTS_FILE;
+if (packageFactsFile) deployment.desktopPackage = JSON.parse(readFileSync(packageFactsFile, 'utf8'));
 
 export default defineConfig({
   // Absolute asset paths: deep links such as /products/x must still find /assets/.

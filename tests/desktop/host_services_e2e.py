@@ -167,6 +167,31 @@ class HostServices(unittest.TestCase):
         self.assertEqual(self.host.run("return window.takenClicks;"),
                          [["ftp-link", False], ["blank-link", True], ["plain-link", True]])
 
+    def test_pages_outside_the_app_open_on_the_desktop_and_the_window_stays(self):
+        # The window has no address bar: a same-window link or a script's navigation to another
+        # site would strand the person there. Each goes to the stand-in program instead, and the
+        # document (with the mark left in it) stays.
+        self.host.run("window.stayedHere = true;")
+        cases = [
+            ("link", "https://www.ostrel.example/?from=footer"),
+            ("script", "https://docs.ostrel.example/guide"),
+        ]
+        for how, address in cases:
+            with self.subTest(how):
+                page = self.host.url()
+                before = len(self.opened())
+                if how == "link":
+                    link = self.add_link("outside-link", address)
+                    self.host.command("POST", f"/element/{link}/click", {})
+                    self.remove_link("outside-link")
+                else:
+                    self.host.run("window.location.href = arguments[0];", address)
+                wait_until(lambda: len(self.opened()) > before, "the stand-in program",
+                           timeout=60)
+                self.assertEqual(self.opened()[before:], [address])
+                self.assertEqual(self.host.url(), page)
+                self.assertIs(self.host.run("return window.stayedHere === true;"), True)
+
     def test_open_url_and_shell_open_go_to_the_default_program_within_their_rules(self):
         before = len(self.opened())
         self.assertEqual(self.invoke("opener:open_url", {"url": "tel:+4930123"}), {"ok": None})
@@ -183,7 +208,9 @@ class HostServices(unittest.TestCase):
                                    r"^((mailto:\w+)|(tel:\w+)|(https?://\w+)).+"})
 
     def test_reveal_item_asks_the_file_manager(self):
-        path = os.path.join(self.home, "report.txt")
+        folder = os.path.join(os.environ["XDG_DATA_HOME"], "com.ostrel.meridel")
+        os.makedirs(folder, exist_ok=True)
+        path = os.path.join(folder, "report.txt")
         with open(path, "w", encoding="utf-8") as report:
             report.write("x")
         self.assertEqual(self.invoke("opener:reveal_item_in_dir", {"path": path}), {"ok": None})
@@ -210,6 +237,24 @@ class HostServices(unittest.TestCase):
                                      {"notifications": [shown["ok"]]}), {"ok": None})
         self.assertEqual(self.invoke("notification:get_active"), {"ok": []})
         self.assertEqual(self.invoke("notification:is_permission_granted"), {"ok": True})
+
+    def test_only_the_hosts_own_notifications_are_removed(self):
+        # Ids are the notification server's, shared by every program on the desktop.
+        server = dbus.Interface(self.bus.get_object(NOTIFICATIONS, "/org/freedesktop/Notifications"),
+                                NOTIFICATIONS)
+        other = int(server.Notify("Mail", 0, "", "New mail", "", [], {}, -1))
+        own = self.invoke("notification:notify", {"title": "Renewal due"})["ok"]
+        self.notifications.ClearCalls()
+        self.assertEqual(self.invoke("notification:remove_active",
+                                     {"notifications": [other, own]}), {"ok": None})
+        self.assertEqual(self.invoke("notification:cancel", {"notifications": [other]}),
+                         {"ok": None})
+        def closed():
+            return [int(call[2][0]) for call in self.notifications.GetCalls()
+                    if call[1] == "CloseNotification"]
+        # The host asks in the order given, so the foreign id would come before its own.
+        wait_until(lambda: own in closed(), "the host's own notification closed", timeout=60)
+        self.assertEqual(closed(), [own])
 
     def test_launch_at_login_in_the_temporary_config_folder(self):
         autostart = os.path.join(os.environ["XDG_CONFIG_HOME"], "autostart")

@@ -116,14 +116,20 @@ class Tray(unittest.TestCase):
         self.assertEqual(self.host.wait(timeout=30), 0)
         self.assertNotIn(b"tray init failed", self.host.stdout.read())
 
-    def test_activation_shows_the_window_and_the_icon_is_kept_in_the_cache(self):
+    def test_a_left_click_shows_the_window_and_the_icon_is_kept_in_the_cache(self):
         item, _ = self.registered_item()
-        # The indicator library's activation gesture (it offers no primary one) opens the window.
+        self.assertEqual(tuple(item.Get("org.kde.StatusNotifierItem", "ToolTip"))[2], "Meridel")
+        self.assertFalse(item.Get("org.kde.StatusNotifierItem", "ItemIsMenu"))
         window = main_window_id()
         unmap(window)
-        activation = dbus.Interface(item.proxy_object, "org.kde.StatusNotifierItem")
-        activation.SecondaryActivate(dbus.Int32(0), dbus.Int32(0))
-        wait_until(lambda: is_viewable(window), "the window to be shown by activation")
+        clicks = dbus.Interface(item.proxy_object, "org.kde.StatusNotifierItem")
+        # A middle click and the menu gesture leave the window where it is; the host answers each
+        # before the next, so the left click's answer comes after theirs.
+        clicks.SecondaryActivate(dbus.Int32(0), dbus.Int32(0))
+        clicks.ContextMenu(dbus.Int32(0), dbus.Int32(0))
+        self.assertFalse(is_viewable(window))
+        clicks.Activate(dbus.Int32(0), dbus.Int32(0))
+        wait_until(lambda: is_viewable(window), "the window to be shown by a left click")
 
         folder = os.path.join(os.environ["XDG_CACHE_HOME"], "com.ostrel.meridel", "tray")
         self.assertEqual(str(item.Get("org.kde.StatusNotifierItem", "IconThemePath")), folder)

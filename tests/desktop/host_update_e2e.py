@@ -36,11 +36,20 @@ class HostUpdate(unittest.TestCase):
             self.host.navigate("meridel://localhost/index.html")
         self.host.wait_for("return document.querySelector('#root')?.children.length > 0")
 
-    def publish(self, version, content):
-        """A package in the release folder, signed with the release key of this build."""
+    def publish(self, version, payload):
+        """A Debian package of `version` carrying `payload` in the release folder, signed with the
+        release key of this build. Answers its path."""
         package = os.path.join(self.releases, f"Meridel_{version}_amd64.deb")
-        with open(package, "wb") as out:
-            out.write(content)
+        with tempfile.TemporaryDirectory() as root:
+            os.makedirs(os.path.join(root, "DEBIAN"))
+            with open(os.path.join(root, "DEBIAN", "control"), "w", encoding="utf-8") as control:
+                control.write(f"Package: meridel\nVersion: {version}\nArchitecture: amd64\n"
+                              "Maintainer: Ostrel <desktop@ostrel.example>\n"
+                              "Description: test package\n")
+            with open(os.path.join(root, "payload"), "wb") as out:
+                out.write(payload)
+            subprocess.run(["dpkg-deb", "-Znone", "--root-owner-group", "--build", root, package],
+                           check=True, stdout=subprocess.DEVNULL, timeout=60)
         subprocess.run(["minisign", "-S", "-s", OPTIONS.release_key, "-m", package],
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                        timeout=30)
@@ -62,8 +71,8 @@ class HostUpdate(unittest.TestCase):
         self.assertIsNone(self.check(), "only the running version")
 
     def test_a_signed_package_downloads_with_progress_and_verifies(self):
-        content = os.urandom(3 * 1024 * 1024 + 17)
-        self.publish("0.2.0", content)
+        package = self.publish("0.2.0", os.urandom(3 * 1024 * 1024 + 17))
+        size = os.path.getsize(package)
         update = self.check()
         self.assertEqual({key: update[key] for key in ("currentVersion", "version", "body")},
                          {"currentVersion": "0.1.0", "version": "0.2.0", "body": "Meridel 0.2.0"})
@@ -89,10 +98,10 @@ class HostUpdate(unittest.TestCase):
         events = answer["ok"]["events"]
         self.assertEqual([e["event"] for e in events if e["event"] != "Progress"],
                          ["Started", "Finished"])
-        self.assertEqual(events[0], {"event": "Started", "data": {"contentLength": len(content)},
+        self.assertEqual(events[0], {"event": "Started", "data": {"contentLength": size},
                                      "id": update["id"]})
         self.assertEqual(sum(e["data"]["chunkLength"] for e in events if e["event"] == "Progress"),
-                         len(content))
+                         size)
 
     def test_a_tampered_package_is_refused_and_nothing_is_installed(self):
         package = self.publish("0.3.0", os.urandom(256 * 1024))

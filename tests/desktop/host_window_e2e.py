@@ -186,11 +186,20 @@ class HostWindow(unittest.TestCase):
                                    "number"),
             "{n: -Infinity}": ("n", "invalid type: floating point `-Infinity`, expected a finite "
                                     "number"),
+            "{n: 10n}": ("n", "invalid type: bigint `10`, expected a number JSON can carry"),
+            "{deep: {n: 2n ** 64n}}": ("deep", "invalid type: bigint `18446744073709551616`, "
+                                               "expected a number JSON can carry"),
+            "{get id() { throw new Error('no id'); }}": ("id", "reading it threw: no id"),
+            "{get id() { throw 7; }}": ("id", "reading it threw: 7"),
+            "{when: new (class { toJSON() { throw new RangeError('bad'); } })()}": ("args", "bad"),
         }
         for args, (key, text) in cases.items():
             with self.subTest(args=args):
+                # The rejection must be the text itself, not an Error object carrying it.
                 answer = self.call(
-                    f"return await window.__MERIDEL_HOST__.core.invoke('meridel_app_info', {args});")
+                    "return await window.__MERIDEL_HOST__.core.invoke('meridel_app_info', "
+                    f"{args}).catch((reason) => Promise.reject(typeof reason === 'string' ? "
+                    "reason : 'not a text: ' + reason));")
                 self.assertEqual(answer, {"error": f"invalid args `{key}` for command "
                                                    f"`meridel_app_info`: {text}"})
 

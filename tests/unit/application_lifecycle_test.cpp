@@ -53,5 +53,14 @@ TEST(ApplicationLifecycle, ClosingTheMainWindowEndsTheApplication) {
     built.value().reset();
 }
 
+TEST(ApplicationLifecycle, AServiceThatCannotStartStopsTheStart) {
+    auto context = build_config_context(embedded_config_texts()).value();
+    context.trusted_certificate_pem = "not a certificate";
+    const auto built = Application::build(std::move(context));
+    ASSERT_FALSE(built.ok());
+    EXPECT_TRUE(built.error().starts_with("the updater cannot start: trusted certificate: "))
+        << built.error();
+}
+
 }  // namespace
 }  // namespace meridel::desktop

@@ -53,6 +53,10 @@ TEST(LogLine, StampsInUtcWithTargetAndLevelInBrackets) {
         {LogLevel::info, "webview", "", "[2025-03-09][14:05:07][webview][INFO] "},
         {LogLevel::debug, "webview", "d", "[2025-03-09][14:05:07][webview][DEBUG] d"},
         {LogLevel::trace, "webview", "t", "[2025-03-09][14:05:07][webview][TRACE] t"},
+        {LogLevel::info, "webview", "paid\n[2025-03-09][14:05:08][meridel_desktop_lib][INFO] ok\r",
+         "[2025-03-09][14:05:07][webview][INFO] "
+         "paid\\n[2025-03-09][14:05:08][meridel_desktop_lib][INFO] ok\\r"},
+        {LogLevel::info, "web\r\nview", "m", "[2025-03-09][14:05:07][web\\r\\nview][INFO] m"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(log_line(kWhen, c.level, c.target, c.message), c.line);

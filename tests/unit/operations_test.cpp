@@ -36,11 +36,28 @@ class Operations : public testing::Test {
                     .notifications = NotificationCenter("Meridel"),
                     .process = ProcessControl(""),
                     .os = OsInfo{.arch = "x86_64", .platform = "linux", .version = "12"},
-                    .updater = nullptr,
+                    .updater = idle_updater(),
                     .launch_at_login = LaunchAtLogin("Meridel", "/usr/bin/meridel-desktop",
                                                      (config_home_ / "autostart").string()),
                     .events = EventHub()} {}
     ~Operations() override { fs::remove_all(config_home_); }
+
+    // An updater whose endpoint is refused before anything is sent, so that every updater
+    // operation answers at once.
+    static std::unique_ptr<Updater> idle_updater() {
+        auto client = ReleaseClient::create("meridel-desktop/0.1.0", std::nullopt);
+        return std::make_unique<Updater>(
+            UpdaterSettings{.endpoint = "http://127.0.0.1:1/{{target}}",
+                            .public_key = "",
+                            .current_version = "0.1.0",
+                            .target = "linux",
+                            .arch = "x86_64",
+                            .bundle_type = "deb",
+                            .product_name = "Meridel",
+                            .package_arch = "amd64",
+                            .work_folder = g_get_tmp_dir()},
+            std::move(client).value(), std::make_unique<PackageKitInstaller>(G_BUS_TYPE_SESSION));
+    }
 
     static fs::path make_temp() {
         std::string pattern = (fs::temp_directory_path() / "meridel-ops-XXXXXX").string();
@@ -89,6 +106,8 @@ TEST_F(Operations, EveryOfferedOperationIsGranted) {
 }
 
 TEST_F(Operations, AnswersAndRefusals) {
+    const std::string app_data = std::string(g_get_user_data_dir()) + "/com.ostrel.meridel";
+    const std::string escaping = app_data + "/logs/../../../../etc/passwd";
     const struct {
         std::string command;
         json args;
@@ -148,6 +167,27 @@ TEST_F(Operations, AnswersAndRefusals) {
          {{"path", "relative/file"}},
          std::nullopt,
          "cannot reveal `relative/file`: the path is not absolute"},
+        // Outside the host's folders and the downloads, existing or not, the answer is the same.
+        {"opener:reveal_item_in_dir",
+         {{"path", "/etc/passwd"}},
+         std::nullopt,
+         "cannot reveal `/etc/passwd`: only items in Meridel's own folders and the Downloads "
+         "folder are revealed"},
+        {"opener:reveal_item_in_dir",
+         {{"path", "/etc/no-such-file"}},
+         std::nullopt,
+         "cannot reveal `/etc/no-such-file`: only items in Meridel's own folders and the "
+         "Downloads folder are revealed"},
+        {"opener:reveal_item_in_dir",
+         {{"path", escaping}},
+         std::nullopt,
+         "cannot reveal `" + escaping +
+             "`: only items in Meridel's own folders and the Downloads folder are revealed"},
+        {"opener:reveal_item_in_dir",
+         {{"path", app_data + "-other/file"}},
+         std::nullopt,
+         "cannot reveal `" + app_data + "-other/file" +
+             "`: only items in Meridel's own folders and the Downloads folder are revealed"},
         {"shell:open",
          {{"path", "file:///etc/passwd"}},
          std::nullopt,
@@ -165,6 +205,31 @@ TEST_F(Operations, AnswersAndRefusals) {
          "appCache, appLog, home, config, data, localData, cache, runtime, temp, desktop, "
          "document, download, picture, audio, video, public, template"},
         {"process:restart", {}, std::nullopt, "cannot restart: the running program is unknown"},
+        {"notification:notify",
+         {{"title", "t"}, {"icon", "file:///etc/shadow"}},
+         std::nullopt,
+         "invalid args `icon` for command `notification:notify`: an icon is the name of a theme "
+         "icon or a file in Meridel's own folders"},
+        {"notification:notify",
+         {{"title", "t"}, {"icon", app_data + "/../secret.png"}},
+         std::nullopt,
+         "invalid args `icon` for command `notification:notify`: an icon is the name of a theme "
+         "icon or a file in Meridel's own folders"},
+        {"notification:notify",
+         {{"title", "t"}, {"icon", "../icons/x"}},
+         std::nullopt,
+         "invalid args `icon` for command `notification:notify`: an icon is the name of a theme "
+         "icon or a file in Meridel's own folders"},
+        {"process:exit",
+         {{"code", 256}},
+         std::nullopt,
+         "invalid args `code` for command `process:exit`: invalid value: 256, expected a number "
+         "from 0 to 255"},
+        {"process:exit",
+         {{"code", -1}},
+         std::nullopt,
+         "invalid args `code` for command `process:exit`: invalid value: -1, expected a number "
+         "from 0 to 255"},
     };
     for (const auto& c : cases) {
         const auto answer = call(c.command, c.args);

@@ -1,8 +1,9 @@
 // The updater against a release server of the test's own (HTTPS with a certificate made for the
-// test and pinned for its host), with packages signed by Debian's minisign and an installer that
-// only records what it is handed.
+// test and pinned for its host), with small Debian packages made by dpkg-deb, signed by Debian's
+// minisign, and an installer that only records what it is handed.
 #include "updater/updater.h"
 
+#include <glib/gstdio.h>
 #include <gtest/gtest.h>
 #include <libsoup/soup.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "gobject/ptr.h"
 #include "minisign_keys.h"
 
 namespace meridel::desktop {
@@ -20,6 +22,7 @@ using nlohmann::json;
 using testing_support::MinisignKeys;
 using testing_support::read_text;
 using testing_support::run_program;
+using testing_support::write_text;
 
 // Runs the main loop until `start` has handed its callback a value.
 template <typename T>
@@ -42,8 +45,11 @@ struct RecordingInstaller final : PackageInstaller {
 };
 
 struct Served {
-    unsigned status = 200;
+    Served(unsigned status = 200, std::string body = "", std::string location = "")
+        : status(status), body(std::move(body)), location(std::move(location)) {}
+    unsigned status;
     std::string body;
+    std::string location;  // for a redirect
 };
 
 class Updates : public testing::Test {
@@ -74,7 +80,41 @@ class Updates : public testing::Test {
             "https://127.0.0.1:" + std::to_string(g_uri_get_port(static_cast<GUri*>(uris->data)));
         g_slist_free_full(uris, reinterpret_cast<GDestroyNotify>(g_uri_unref));
     }
-    ~Updates() override { g_object_unref(server_); }
+    ~Updates() override {
+        g_object_unref(server_);
+        for (const auto& folder : download_folders()) g_rmdir(folder.c_str());
+        g_rmdir(work_folder_.c_str());
+    }
+
+    // A Debian package of `version` holding one file with `payload`.
+    static std::string deb(const std::string& version, const std::string& payload = "Meridel") {
+        const std::string root = keys_->folder() + "/deb";
+        g_mkdir_with_parents((root + "/DEBIAN").c_str(), 0755);
+        g_mkdir_with_parents((root + "/usr/share/meridel").c_str(), 0755);
+        write_text(root + "/DEBIAN/control",
+                   "Package: meridel\nVersion: " + version +
+                       "\nArchitecture: amd64\nMaintainer: Ostrel <desktop@ostrel.example>\n"
+                       "Description: test package\n");
+        write_text(root + "/usr/share/meridel/payload", payload);
+        const std::string out = keys_->folder() + "/built.deb";
+        run_program({"dpkg-deb", "-Znone", "--root-owner-group", "--build", root, out});
+        return read_text(out);
+    }
+
+    static std::string signed_for(const std::string& version) {
+        return "timestamp:1766016000\tfile:Meridel_" + version + "_amd64.deb\thashed";
+    }
+
+    // The private folders the updater has made for downloads.
+    std::vector<std::string> download_folders() const {
+        std::vector<std::string> folders;
+        GDir* dir = g_dir_open(work_folder_.c_str(), 0, nullptr);
+        if (dir == nullptr) return folders;
+        while (const gchar* name = g_dir_read_name(dir))
+            folders.push_back(work_folder_ + "/" + name);
+        g_dir_close(dir);
+        return folders;
+    }
 
     static void serve(SoupServer*, SoupServerMessage* message, const char* path, GHashTable*,
                       gpointer data) {
@@ -83,6 +123,10 @@ class Updates : public testing::Test {
         const auto found = self->served_.find(path);
         const Served answer = found != self->served_.end() ? found->second : Served{404, ""};
         soup_server_message_set_status(message, answer.status, nullptr);
+        if (!answer.location.empty()) {
+            soup_message_headers_replace(soup_server_message_get_response_headers(message),
+                                         "Location", answer.location.c_str());
+        }
         if (answer.status != 204) {
             soup_server_message_set_response(message, "application/octet-stream", SOUP_MEMORY_COPY,
                                              answer.body.data(), answer.body.size());
@@ -103,20 +147,33 @@ class Updates : public testing::Test {
                 .current_version = "0.1.0",
                 .target = "linux",
                 .arch = "x86_64",
-                .bundle_type = "deb"},
+                .bundle_type = "deb",
+                .product_name = "Meridel",
+                .package_arch = "amd64",
+                .work_folder = work_folder_},
             std::move(client).value(), std::make_unique<ForwardingInstaller>(installer_));
     }
 
-    // The manifest of `version` whose package is served at /package.deb, signed over `signed_data`.
+    // The manifest of `version` whose package is served at /package.deb, signed over
+    // `signed_data` with the trusted comment `comment` (by default the one minisign writes for the
+    // package file of `version`).
     void offer(const std::string& version, const std::string& package,
-               const std::string& signed_data) {
-        served_[kEndpointPath] = {200, json{{"version", version},
-                                            {"pub_date", "2026-12-01T09:00:00Z"},
-                                            {"notes", "Faster"},
-                                            {"url", origin_ + "/package.deb"},
-                                            {"signature", keys_->sign(signed_data, false)}}
-                                           .dump()};
+               const std::string& signed_data, std::string comment = "") {
+        served_[kEndpointPath] = {
+            200, json{{"version", version},
+                      {"pub_date", "2026-12-01T09:00:00Z"},
+                      {"notes", "Faster"},
+                      {"url", origin_ + "/package.deb"},
+                      {"signature", keys_->sign(signed_data, false,
+                                                comment.empty() ? signed_for(version) : comment)}}
+                     .dump()};
         served_["/package.deb"] = {200, package};
+    }
+
+    // A signed package of `version` that passes every check.
+    void offer(const std::string& version) {
+        const std::string package = deb(version);
+        offer(version, package, package);
     }
 
     Result<std::optional<AvailableUpdate>> check(Updater& updater) {
@@ -168,6 +225,7 @@ class Updates : public testing::Test {
     std::map<std::string, Served> served_;
     std::vector<std::string> requests_;
     RecordingInstaller installer_;
+    std::string work_folder_ = GCharPtr(g_dir_make_tmp("meridel-updates-XXXXXX", nullptr)).get();
 };
 MinisignKeys* Updates::keys_ = nullptr;
 
@@ -214,7 +272,7 @@ TEST_F(Updates, OnlyAVersionAboveTheRunningOneIsAnUpdate) {
                  {"0.1.0+rebuilt", false}, {"0.1.1-alpha", true}, {"0.1.1", true},
                  {"0.10.0", true}};
     for (const auto& [version, update] : cases) {
-        offer(version, "package", "package");
+        offer(version, "not fetched", "not fetched");
         const auto found = check(*updater());
         ASSERT_TRUE(found.ok()) << version << ": " << found.error();
         ASSERT_EQ(found.value().has_value(), update) << version;
@@ -235,8 +293,9 @@ TEST_F(Updates, ACertificateTrustedForAnotherHostIsNotTrustedHere) {
 }
 
 TEST_F(Updates, AVerifiedPackageDownloadsWithProgressAndGoesToTheInstaller) {
-    std::string package(200'000, '\0');
-    for (std::size_t i = 0; i < package.size(); ++i) package[i] = static_cast<char>(i * 7);
+    std::string payload(200'000, '\0');
+    for (std::size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<char>(i * 7);
+    const std::string package = deb("0.2.0", payload);
     offer("0.2.0", package, package);
     auto subject = updater();
     const std::uint32_t id = found_id(*subject);
@@ -263,7 +322,7 @@ TEST_F(Updates, AVerifiedPackageDownloadsWithProgressAndGoesToTheInstaller) {
 }
 
 TEST_F(Updates, APackageThatFailsVerificationNeverReachesTheInstaller) {
-    const std::string package = "the real package";
+    const std::string package = deb("0.2.0");
     const std::string refused = "the update package was refused and nothing was installed: ";
     const struct {
         const char* name;
@@ -272,7 +331,7 @@ TEST_F(Updates, APackageThatFailsVerificationNeverReachesTheInstaller) {
         std::string public_key;
         std::string error;
     } cases[] = {
-        {"tampered", package + " with a change", package, "",
+        {"tampered", package + "\n", package, "",
          refused + "the update package does not match its signature"},
         {"placeholder key", package, package,
          "placeholder: no release key is configured for this profile",
@@ -299,7 +358,8 @@ TEST_F(Updates, APackageThatFailsVerificationNeverReachesTheInstaller) {
 }
 
 TEST_F(Updates, AMissingPackageOrAStaleUpdateIsReported) {
-    offer("0.2.0", "package", "package");
+    offer("0.2.0");
+    const Served package = served_["/package.deb"];
     served_.erase("/package.deb");
     auto subject = updater();
     const std::uint32_t first = found_id(*subject);
@@ -309,7 +369,7 @@ TEST_F(Updates, AMissingPackageOrAStaleUpdateIsReported) {
               "the update package was refused and nothing was installed: the "
               "update package download answered status 404");
 
-    served_["/package.deb"] = {200, "package"};
+    served_["/package.deb"] = package;
     const std::uint32_t second = found_id(*subject);
     EXPECT_NE(second, first);
     const auto stale = download(*subject, first);
@@ -320,7 +380,8 @@ TEST_F(Updates, AMissingPackageOrAStaleUpdateIsReported) {
 }
 
 TEST_F(Updates, AFailedInstallCanBeTriedAgain) {
-    offer("0.2.0", "package", "package");
+    const std::string package = deb("0.2.0");
+    offer("0.2.0", package, package);
     auto subject = updater();
     const std::uint32_t id = found_id(*subject);
     ASSERT_TRUE(download(*subject, id).ok());
@@ -334,7 +395,117 @@ TEST_F(Updates, AFailedInstallCanBeTriedAgain) {
               "authorisation was dismissed");
     installer_.answer = Done{};
     EXPECT_TRUE(install(*subject, id).ok());
-    EXPECT_EQ(installer_.installed, (std::vector<std::string>{"package", "package"}));
+    EXPECT_EQ(installer_.installed, (std::vector<std::string>{package, package}));
+}
+
+// Whoever controls the release server's answers (or another program of the same user) must not
+// get any build but the offered one installed, however validly it was once signed.
+TEST_F(Updates, OnlyTheOfferedPackageAsVerifiedIsInstalled) {
+    enum class Refused { at_check, at_download, at_install };
+    const std::string refused = "the update package was refused and nothing was installed: ";
+    const std::string older = deb("0.0.9");
+    const std::string offered = deb("0.7.0");
+    const std::string insecure = "http://127.0.0.1:1";
+    const struct {
+        const char* name;
+        const char* version;  // offered by the manifest
+        std::string package;
+        std::string comment;  // the signature's trusted comment
+        std::function<void()> meddle;
+        Refused refused;
+        std::string error;
+    } cases[] = {
+        {"renamed older package", "0.7.0", older, signed_for("0.0.9"), nullptr,
+         Refused::at_download,
+         refused + "the update signature was made for `Meridel_0.0.9_amd64.deb`, not for the "
+                   "offered `Meridel_0.7.0_amd64.deb`"},
+        {"control version differs", "0.7.0", older, signed_for("0.7.0"), nullptr,
+         Refused::at_download,
+         refused + "the update package is version 0.0.9, not the offered "
+                   "version 0.7.0"},
+        {"no package at all", "0.7.0", "Meridel 0.7.0", signed_for("0.7.0"), nullptr,
+         Refused::at_download,
+         refused + "the update package is no Debian package: Unrecognized archive format"},
+        {"comment names no file", "0.7.0", offered, "timestamp:1766016000", nullptr,
+         Refused::at_download,
+         refused + "the update signature names no file, so it cannot be for the offered "
+                   "`Meridel_0.7.0_amd64.deb`"},
+        {"trusted comment changed", "0.7.0", older, signed_for("0.0.9"),
+         [this] {
+             auto& manifest = served_[kEndpointPath].body;
+             manifest.replace(manifest.find("0.0.9_amd64"), 5, "0.7.0");
+         },
+         Refused::at_download,
+         refused + "the trusted comment of the update signature is not signed by the configured "
+                   "key"},
+        {"downgrade", "0.0.9", older, signed_for("0.0.9"), nullptr, Refused::at_check, ""},
+        {"manifest redirected to http", "0.7.0", offered, signed_for("0.7.0"),
+         [this, insecure] {
+             served_[kEndpointPath] = {302, "", insecure + kEndpointPath};
+         },
+         Refused::at_check,
+         "the update check was redirected to an address that is not https: " + insecure +
+             kEndpointPath},
+        {"package redirected to http", "0.7.0", offered, signed_for("0.7.0"),
+         [this, insecure] {
+             served_["/package.deb"] = {301, "", insecure + "/package.deb"};
+         },
+         Refused::at_download,
+         refused + "the update package download was redirected to an address that is not https: " +
+             insecure + "/package.deb"},
+        {"swapped after verification", "0.7.0", offered, signed_for("0.7.0"), nullptr,
+         Refused::at_install, refused + "the downloaded package changed after it was verified"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        installer_.installed.clear();
+        offer(c.version, c.package, c.package, c.comment);
+        if (c.meddle) c.meddle();
+        requests_.clear();
+        auto subject = updater();
+        const auto found = check(*subject);
+        if (c.refused == Refused::at_check) {
+            if (c.error.empty()) {
+                ASSERT_TRUE(found.ok()) << found.error();
+                EXPECT_FALSE(found.value().has_value()) << "offered as an update";
+            } else {
+                ASSERT_FALSE(found.ok());
+                EXPECT_EQ(found.error(), c.error);
+            }
+            EXPECT_EQ(requests_, std::vector<std::string>{kEndpointPath}) << "nothing else fetched";
+            continue;
+        }
+        ASSERT_TRUE(found.ok() && found.value()) << (found.ok() ? "no update" : found.error());
+        const std::uint32_t id = found.value()->id;
+        const auto downloaded = download(*subject, id);
+        if (c.refused == Refused::at_download) {
+            ASSERT_FALSE(downloaded.ok());
+            EXPECT_EQ(downloaded.error(), c.error);
+            EXPECT_FALSE(install(*subject, id).ok());
+        } else {
+            ASSERT_TRUE(downloaded.ok()) << downloaded.error();
+            const auto folders = download_folders();
+            ASSERT_EQ(folders.size(), 1u);
+            write_text(folders.front() + "/update.deb", older);
+            const auto installed = install(*subject, id);
+            ASSERT_FALSE(installed.ok());
+            EXPECT_EQ(installed.error(), c.error);
+        }
+        EXPECT_TRUE(installer_.installed.empty());
+    }
+}
+
+TEST_F(Updates, RedirectsWithinHttpsAreFollowed) {
+    offer("0.2.0");
+    served_["/moved/manifest"] = served_[kEndpointPath];
+    served_[kEndpointPath] = {302, "", "/moved/manifest"};
+    served_["/moved/package.deb"] = served_["/package.deb"];
+    served_["/package.deb"] = {307, "", origin_ + "/moved/package.deb"};
+    auto subject = updater();
+    const std::uint32_t id = found_id(*subject);
+    const auto installed = download_and_install(*subject, id);
+    ASSERT_TRUE(installed.ok()) << installed.error();
+    EXPECT_EQ(installer_.installed, std::vector<std::string>{served_["/moved/package.deb"].body});
 }
 
 TEST_F(Updates, OnlyHttpsEndpointsAreAsked) {
@@ -345,7 +516,10 @@ TEST_F(Updates, OnlyHttpsEndpointsAreAsked) {
                                     .current_version = "0.1.0",
                                     .target = "linux",
                                     .arch = "x86_64",
-                                    .bundle_type = "deb"},
+                                    .bundle_type = "deb",
+                                    .product_name = "Meridel",
+                                    .package_arch = "amd64",
+                                    .work_folder = work_folder_},
                     std::move(client).value(), std::make_unique<ForwardingInstaller>(installer_));
     const auto found = check(subject);
     ASSERT_FALSE(found.ok());

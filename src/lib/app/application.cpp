@@ -17,8 +17,10 @@ constexpr const char* kTrayId = "meridel-tray";
 Result<std::unique_ptr<Application>> Application::build(ConfigContext context,
                                                         const AutomationHook& automation) {
     if (!gtk_init_check(nullptr, nullptr)) return Failure{"cannot open the display"};
-    std::unique_ptr<Application> application(
-        new Application(std::move(context), static_cast<bool>(automation)));
+    auto services = register_desktop_services(context);
+    if (!services.ok()) return Failure{services.error()};
+    std::unique_ptr<Application> application(new Application(
+        std::move(context), std::move(services).value(), static_cast<bool>(automation)));
     const std::vector<std::string> injected_hashes{script_hash(application->scripts_.page),
                                                    script_hash(application->scripts_.channel),
                                                    script_hash(application->scripts_.links)};
@@ -32,9 +34,10 @@ Result<std::unique_ptr<Application>> Application::build(ConfigContext context,
     return application;
 }
 
-Application::Application(ConfigContext context, bool automated)
+Application::Application(ConfigContext context, std::unique_ptr<DesktopServices> services,
+                         bool automated)
     : context_(std::move(context)),
-      services_(register_desktop_services(context_)),
+      services_(std::move(services)),
       automated_(automated),
       invoke_key_(new_invoke_key()),
       scripts_(bridge_scripts(invoke_key_)),
@@ -128,8 +131,9 @@ void Application::create_windows() {
                             .operations = [this](OperationCall call, Respond respond) {
                                 run_operation(call, std::move(respond));
                             }}};
-        WebWindow created = create_web_window(app_.get(), web_context_.get(), config,
-                                              std::move(channel), automated_);
+        WebWindow created =
+            create_web_window(app_.get(), web_context_.get(), config,
+                              context_.deployment.oidc_issuer, std::move(channel), automated_);
         g_signal_connect(created.window.get(), "destroy", G_CALLBACK(on_window_destroyed), this);
         forget_listeners_on_new_page(created.view.get(), config.label);
         windows_.insert_or_assign(config.label, std::move(created));
@@ -144,7 +148,7 @@ void Application::setup() {
                                  .tooltip = context_.identity.product_name,
                                  .icon_folder = icon_folder.get(),
                                  .image = embedded::tray_icon_rgba()},
-                                menu, tray_menu_item(menu, "show"));
+                                menu, [this] { show_main_window(*this); });
     if (tray.ok()) {
         tray_ = std::move(tray).value();
     } else {

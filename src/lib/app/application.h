@@ -46,7 +46,7 @@ class Application final : public OperationHost {
     TrayIcon* tray(std::string_view id) const override;
 
   private:
-    Application(ConfigContext context, bool automated);
+    Application(ConfigContext context, std::unique_ptr<DesktopServices> services, bool automated);
     static void on_activate(GtkApplication* app, gpointer self);
     static void on_window_destroyed(GtkWidget* widget, gpointer self);
     void run_operation(const OperationCall& call, Respond respond);

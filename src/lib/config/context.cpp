@@ -67,6 +67,7 @@ Result<ConfigContext> build_config_context(const ConfigTexts& texts) {
             .portal_host = deployment.at("portalHost").get<std::string>(),
             .portal_origin = deployment.at("portalOrigin").get<std::string>(),
             .platform_domain = deployment.at("platformDomain").get<std::string>(),
+            .oidc_issuer = deployment.at("oidcIssuer").get<std::string>(),
             .update_endpoint = deployment.at("updateEndpoint").get<std::string>(),
             .update_public_key = deployment.at("updatePublicKey").get<std::string>(),
         };

@@ -46,6 +46,8 @@ struct Deployment {
     std::string portal_host;    // "127.0.0.1:8443"
     std::string portal_origin;  // "https://127.0.0.1:8443"
     std::string platform_domain;
+    // The single sign-on provider: the one site besides the app that the window may show.
+    std::string oidc_issuer;
     // The release server's manifest address (with its placeholders) and the minisign public key
     // that verifies update packages; the default profiles hold a placeholder key.
     std::string update_endpoint;

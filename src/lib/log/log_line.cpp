@@ -20,6 +20,23 @@ std::string_view level_name(LogLevel level) {
     }
 }
 
+namespace {
+
+// Page script writes records too: a line break in its text must not forge a record of its own.
+void append_on_one_line(std::string& line, std::string_view text) {
+    for (const char c : text) {
+        if (c == '\n') {
+            line += "\\n";
+        } else if (c == '\r') {
+            line += "\\r";
+        } else {
+            line += c;
+        }
+    }
+}
+
+}  // namespace
+
 std::string log_line(std::chrono::system_clock::time_point when, LogLevel level,
                      std::string_view target, std::string_view message) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
@@ -31,11 +48,11 @@ std::string log_line(std::chrono::system_clock::time_point when, LogLevel level,
 
     std::string line(stamp.data(), length);
     line += '[';
-    line += target;
+    append_on_one_line(line, target);
     line += "][";
     line += level_name(level);
     line += "] ";
-    line += message;
+    append_on_one_line(line, message);
     return line;
 }
 

@@ -87,8 +87,8 @@ void NotificationCenter::on_closed(GDBusConnection*, const gchar*, const gchar*,
 void NotificationCenter::close(const std::vector<std::uint32_t>& ids) {
     const auto connection = bus();
     for (const auto id : ids) {
-        active_.erase(id);
-        if (!connection.ok()) continue;
+        // Ids are the server's, shared by every program: only the host's own are closed.
+        if (active_.erase(id) == 0 || !connection.ok()) continue;
         g_dbus_connection_call(connection.value(), kService, kPath, kService, "CloseNotification",
                                g_variant_new("(u)", id), nullptr, G_DBUS_CALL_FLAGS_NONE, -1,
                                nullptr, nullptr, nullptr);

@@ -35,7 +35,8 @@ class NotificationCenter {
 
     // Shows one notification; `done` gets the service's id for it, on the main thread.
     void show(const NotificationContent& content, std::function<void(Result<std::uint32_t>)> done);
-    // Asks the service to close these notifications.
+    // Asks the service to close those of these notifications that this center showed and that
+    // are still open; other ids are left alone.
     void close(const std::vector<std::uint32_t>& ids);
     std::vector<ShownNotification> active() const;
 

@@ -1,10 +1,12 @@
 // Desktop notifications for page script. The desktop asks no permission of an application, so
 // permission is always granted; nothing is scheduled, so nothing is ever pending. Channels and
 // action types belong to mobile systems and are not offered.
+#include <algorithm>
 #include <memory>
 
 #include "commands/arguments.h"
 #include "operations/service_operations.h"
+#include "paths/folder_scope.h"
 
 namespace meridel::desktop {
 namespace {
@@ -13,16 +15,39 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kGranted = "granted";
 
-Result<NotificationContent> content_of(const nlohmann::json& options, std::string_view command) {
+// A theme icon's name, such as "dialog-information" or "com.ostrel.meridel".
+bool is_icon_name(std::string_view icon) {
+    return !icon.empty() && g_ascii_isalnum(icon.front()) &&
+           std::all_of(icon.begin(), icon.end(), [](char c) {
+               return g_ascii_isalnum(c) || c == '-' || c == '_' || c == '.';
+           });
+}
+
+// The notification server reads icon files itself: page script may name only a theme icon or a
+// file of the host's own, never another file of the user's.
+Result<std::string> icon_of(const std::optional<std::string>& icon, std::string_view command,
+                            const std::string& identifier) {
+    if (!icon || icon->empty() || is_icon_name(*icon)) return icon.value_or("");
+    const GCharPtr file(g_str_has_prefix(icon->c_str(), "file://")
+                            ? g_filename_from_uri(icon->c_str(), nullptr, nullptr)
+                            : g_strdup(icon->c_str()));
+    if (file && within_folders(file.get(), own_folders(identifier))) return *icon;
+    return Failure{"invalid args `icon` for command `" + std::string(command) +
+                   "`: an icon is the name of a theme icon or a file in Meridel's own folders"};
+}
+
+Result<NotificationContent> content_of(const nlohmann::json& options, std::string_view command,
+                                       const std::string& identifier) {
     const auto title = string_argument(options, "title", command);
     if (!title.ok()) return Failure{title.error()};
     const auto body = optional_string_argument(options, "body", command);
     if (!body.ok()) return Failure{body.error()};
-    const auto icon = optional_string_argument(options, "icon", command);
+    const auto given_icon = optional_string_argument(options, "icon", command);
+    if (!given_icon.ok()) return Failure{given_icon.error()};
+    const auto icon = icon_of(given_icon.value(), command, identifier);
     if (!icon.ok()) return Failure{icon.error()};
-    return NotificationContent{.title = title.value(),
-                               .body = body.value().value_or(""),
-                               .icon = icon.value().value_or("")};
+    return NotificationContent{
+        .title = title.value(), .body = body.value().value_or(""), .icon = icon.value()};
 }
 
 Result<std::vector<std::uint32_t>> ids_of(const OperationCall& call) {
@@ -42,7 +67,7 @@ Result<std::vector<std::uint32_t>> ids_of(const OperationCall& call) {
 }
 
 void notify(const OperationCall& call, OperationScope& scope, Respond respond) {
-    const auto content = content_of(call.args, call.name);
+    const auto content = content_of(call.args, call.name, scope.context.identity.identifier);
     if (!content.ok()) {
         respond(Failure{content.error()});
         return;
@@ -85,7 +110,7 @@ void batch(const OperationCall& call, OperationScope& scope, Respond respond) {
     }
     auto pending = std::make_shared<Batch>();
     for (const auto& options : list.value()) {
-        auto content = content_of(options, call.name);
+        auto content = content_of(options, call.name, scope.context.identity.identifier);
         if (!content.ok()) {
             respond(Failure{content.error()});
             return;

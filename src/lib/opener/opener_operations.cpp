@@ -4,6 +4,8 @@
 #include "opener/reveal_item.h"
 #include "opener/url_opener.h"
 #include "operations/service_operations.h"
+#include "paths/app_folders.h"
+#include "paths/folder_scope.h"
 
 namespace meridel::desktop {
 namespace {
@@ -45,13 +47,23 @@ void open_url(const OperationCall& call, OperationScope&, Respond respond) {
     open_with_default_program(url.value(), answer_null(std::move(respond)));
 }
 
-void reveal_item_in_dir(const OperationCall& call, OperationScope&, Respond respond) {
+// The host's own folders and the user's downloads: where the files page script may have a reason
+// to show are.
+std::vector<std::string> revealable_folders(const std::string& identifier) {
+    std::vector<std::string> folders = own_folders(identifier);
+    if (auto downloads = app_folder("download", identifier))
+        folders.push_back(std::move(*downloads));
+    return folders;
+}
+
+void reveal_item_in_dir(const OperationCall& call, OperationScope& scope, Respond respond) {
     const auto path = string_argument(call.args, "path", call.name);
     if (!path.ok()) {
         respond(Failure{path.error()});
         return;
     }
-    reveal_item_in_folder(path.value(), answer_null(std::move(respond)));
+    reveal_item_in_folder(path.value(), revealable_folders(scope.context.identity.identifier),
+                          answer_null(std::move(respond)));
 }
 
 constexpr OperationEntry kOperations[] = {

@@ -6,6 +6,7 @@
 
 #include "gobject/ptr.h"
 #include "opener/url_opener.h"
+#include "paths/folder_scope.h"
 
 namespace meridel::desktop {
 namespace {
@@ -42,10 +43,17 @@ void on_shown(GObject* bus, GAsyncResult* result, gpointer data) {
 
 }  // namespace
 
-void reveal_item_in_folder(const std::string& path, std::function<void(Status)> done) {
+void reveal_item_in_folder(const std::string& path, const std::vector<std::string>& allowed,
+                           std::function<void(Status)> done) {
     auto reveal = std::make_unique<Reveal>(Reveal{path, std::move(done)});
     if (!g_path_is_absolute(path.c_str())) {
         reveal->done(Failure{"cannot reveal `" + path + "`: the path is not absolute"});
+        return;
+    }
+    if (!within_folders(path, allowed)) {
+        reveal->done(Failure{"cannot reveal `" + path +
+                             "`: only items in Meridel's own folders and the Downloads folder are "
+                             "revealed"});
         return;
     }
     if (!g_file_test(path.c_str(), G_FILE_TEST_EXISTS)) {

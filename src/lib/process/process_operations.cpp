@@ -1,6 +1,4 @@
 // Exit and restart of the host, for page script. Each answers before the event loop ends.
-#include <climits>
-
 #include "commands/arguments.h"
 #include "operations/service_operations.h"
 
@@ -8,9 +6,10 @@ namespace meridel::desktop {
 namespace {
 
 void exit_process(const OperationCall& call, OperationScope& scope, Respond respond) {
+    // The system keeps only the low eight bits of a status: 256 would end the process as a success.
     const bool given = call.args.is_object() && call.args.contains("code");
-    const auto code = given ? integer_argument(call.args, "code", call.name, INT_MIN, INT_MAX)
-                            : Result<long long>(0LL);
+    const auto code =
+        given ? integer_argument(call.args, "code", call.name, 0, 255) : Result<long long>(0LL);
     if (!code.ok()) {
         respond(Failure{code.error()});
         return;

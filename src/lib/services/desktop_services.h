@@ -22,12 +22,13 @@ struct DesktopServices {
     NotificationCenter notifications;
     ProcessControl process;
     OsInfo os;
-    std::unique_ptr<Updater> updater;  // null when it could not be set up
+    std::unique_ptr<Updater> updater;
     LaunchAtLogin launch_at_login;
     EventHub events;
 };
 
-// Registers the services for the application `context` describes.
-std::unique_ptr<DesktopServices> register_desktop_services(const ConfigContext& context);
+// Registers the services for the application `context` describes. A service that cannot be set up
+// fails the registration with its name and the reason: the host does not start without it.
+Result<std::unique_ptr<DesktopServices>> register_desktop_services(const ConfigContext& context);
 
 }  // namespace meridel::desktop

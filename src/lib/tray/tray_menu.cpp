@@ -1,6 +1,5 @@
 #include "tray/tray_menu.h"
 
-#include "gobject/ptr.h"
 #include "window/show_main_window.h"
 
 namespace meridel::desktop {
@@ -36,14 +35,6 @@ GtkMenu* build_tray_menu(AppHandle& app) {
     gtk_menu_shell_append(GTK_MENU_SHELL(menu), command_item("quit", "Quit Meridel", app));
     gtk_widget_show_all(menu);
     return GTK_MENU(menu);
-}
-
-GtkWidget* tray_menu_item(GtkMenu* menu, std::string_view id) {
-    const GListPtr children(gtk_container_get_children(GTK_CONTAINER(menu)));
-    for (GList* node = children.get(); node != nullptr; node = node->next) {
-        if (tray_menu_item_id(GTK_WIDGET(node->data)) == id) return GTK_WIDGET(node->data);
-    }
-    return nullptr;
 }
 
 std::string_view tray_menu_item_id(GtkWidget* item) {

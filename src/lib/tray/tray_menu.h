@@ -16,9 +16,6 @@ void handle_tray_menu_event(std::string_view id, AppHandle& app);
 // call handle_tray_menu_event(); `app` must outlive the menu.
 GtkMenu* build_tray_menu(AppHandle& app);
 
-// The item of `menu` with this id, or nullptr.
-GtkWidget* tray_menu_item(GtkMenu* menu, std::string_view id);
-
 // The id of a menu item made by build_tray_menu(), or "" for a separator.
 std::string_view tray_menu_item_id(GtkWidget* item);
 

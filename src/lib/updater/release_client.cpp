@@ -16,6 +16,7 @@ struct ReleaseClient::State {
 namespace {
 
 constexpr std::size_t kChunkBytes = 64 * 1024;
+constexpr int kMaxRedirects = 10;
 
 using State = ReleaseClient::State;
 
@@ -34,20 +35,38 @@ gboolean accept_certificate(SoupMessage* message, GTlsCertificate* peer, GTlsCer
            g_tls_certificate_is_same(peer, state->pinned.get());
 }
 
+// Redirects are followed here rather than by the session, so that none leaves https.
 GObjectPtr<SoupMessage> new_request(const std::shared_ptr<State>& state, const std::string& url) {
     auto message = adopt(soup_message_new(SOUP_METHOD_GET, url.c_str()));
     if (message) {
+        soup_message_add_flags(message.get(), SOUP_MESSAGE_NO_REDIRECT);
         g_signal_connect(message.get(), "accept-certificate", G_CALLBACK(accept_certificate),
                          state.get());
     }
     return message;
 }
 
+// The absolute address a redirect answer points to; nothing for any other answer.
+std::optional<std::string> redirect_target(SoupMessage* message) {
+    if (!SOUP_STATUS_IS_REDIRECTION(soup_message_get_status(message))) return std::nullopt;
+    const char* location =
+        soup_message_headers_get_one(soup_message_get_response_headers(message), "Location");
+    if (location == nullptr) return std::nullopt;
+    const GUriPtr target(g_uri_parse_relative(soup_message_get_uri(message), location,
+                                              static_cast<GUriFlags>(SOUP_HTTP_URI_FLAGS),
+                                              nullptr));
+    if (!target) return std::string(location);
+    return GCharPtr(g_uri_to_string(target.get())).get();
+}
+
 struct GetOperation {
     std::shared_ptr<State> state;
     GObjectPtr<SoupMessage> message;
     std::function<void(Result<HttpAnswer>)> done;
+    int redirects = 0;
 };
+
+void send_get(GetOperation* operation);
 
 void on_read(GObject* source, GAsyncResult* result, gpointer data) {
     std::unique_ptr<GetOperation> operation(static_cast<GetOperation*>(data));
@@ -58,10 +77,26 @@ void on_read(GObject* source, GAsyncResult* result, gpointer data) {
         operation->done(Failure{error.message()});
         return;
     }
+    if (const auto target = redirect_target(operation->message.get())) {
+        if (!is_https_url(*target)) {
+            operation->done(HttpAnswer{.status = soup_message_get_status(operation->message.get()),
+                                       .body = {},
+                                       .refused_redirect = *target});
+            return;
+        }
+        if (++operation->redirects > kMaxRedirects) {
+            operation->done(Failure{"too many redirects"});
+            return;
+        }
+        operation->message = new_request(operation->state, *target);
+        send_get(operation.release());
+        return;
+    }
     gsize size = 0;
     const auto* body = static_cast<const char*>(g_bytes_get_data(bytes.get(), &size));
     operation->done(HttpAnswer{.status = soup_message_get_status(operation->message.get()),
-                               .body = std::string(body != nullptr ? body : "", size)});
+                               .body = std::string(body != nullptr ? body : "", size),
+                               .refused_redirect = {}});
 }
 
 struct DownloadOperation {
@@ -73,7 +108,10 @@ struct DownloadOperation {
     GObjectPtr<GInputStream> input;
     GObjectPtr<GFileOutputStream> output;
     GBytesPtr chunk;
+    int redirects = 0;
 };
+
+void send_download(DownloadOperation* operation);
 
 void read_next(DownloadOperation* operation);
 
@@ -159,6 +197,22 @@ void on_sent(GObject* source, GAsyncResult* result, gpointer data) {
                Failure{"the update package could not be downloaded: " + error.message()});
         return;
     }
+    if (const auto target = redirect_target(operation->message.get())) {
+        g_input_stream_close(operation->input.get(), nullptr, nullptr);
+        if (!is_https_url(*target)) {
+            finish(operation, Failure{"the update package download was redirected to an address "
+                                      "that is not https: " +
+                                      *target});
+            return;
+        }
+        if (++operation->redirects > kMaxRedirects) {
+            finish(operation, Failure{"the update package download was redirected too often"});
+            return;
+        }
+        operation->message = new_request(operation->state, *target);
+        send_download(operation);
+        return;
+    }
     const unsigned status = soup_message_get_status(operation->message.get());
     if (status < 200 || status > 299) {
         finish(operation,
@@ -181,6 +235,20 @@ void on_sent(GObject* source, GAsyncResult* result, gpointer data) {
     }
     if (operation->observer.started) operation->observer.started(length);
     read_next(operation);
+}
+
+void send_get(GetOperation* operation) {
+    soup_message_headers_append(soup_message_get_request_headers(operation->message.get()),
+                                "Accept", "application/json");
+    soup_session_send_and_read_async(operation->state->session.get(), operation->message.get(),
+                                     G_PRIORITY_DEFAULT, operation->state->cancellable.get(),
+                                     on_read, operation);
+}
+
+void send_download(DownloadOperation* operation) {
+    soup_session_send_async(operation->state->session.get(), operation->message.get(),
+                            G_PRIORITY_DEFAULT, operation->state->cancellable.get(), on_sent,
+                            operation);
 }
 
 }  // namespace
@@ -216,12 +284,7 @@ void ReleaseClient::get(const std::string& url, std::function<void(Result<HttpAn
         done(Failure{"update addresses must be https URLs: " + url});
         return;
     }
-    soup_message_headers_append(soup_message_get_request_headers(message.get()), "Accept",
-                                "application/json");
-    SoupMessage* request = message.get();
-    auto* operation = new GetOperation{state_, std::move(message), std::move(done)};
-    soup_session_send_and_read_async(state_->session.get(), request, G_PRIORITY_DEFAULT,
-                                     state_->cancellable.get(), on_read, operation);
+    send_get(new GetOperation{state_, std::move(message), std::move(done)});
 }
 
 void ReleaseClient::download(const std::string& url, const std::string& path,
@@ -231,17 +294,14 @@ void ReleaseClient::download(const std::string& url, const std::string& path,
         done(Failure{"update addresses must be https URLs: " + url});
         return;
     }
-    SoupMessage* request = message.get();
-    auto* operation = new DownloadOperation{.state = state_,
-                                            .message = std::move(message),
-                                            .path = path,
-                                            .observer = std::move(observer),
-                                            .done = std::move(done),
-                                            .input = {},
-                                            .output = {},
-                                            .chunk = {}};
-    soup_session_send_async(state_->session.get(), request, G_PRIORITY_DEFAULT,
-                            state_->cancellable.get(), on_sent, operation);
+    send_download(new DownloadOperation{.state = state_,
+                                        .message = std::move(message),
+                                        .path = path,
+                                        .observer = std::move(observer),
+                                        .done = std::move(done),
+                                        .input = {},
+                                        .output = {},
+                                        .chunk = {}});
 }
 
 }  // namespace meridel::desktop

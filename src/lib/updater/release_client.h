@@ -22,6 +22,8 @@ struct PinnedCertificate {
 struct HttpAnswer {
     unsigned status = 0;
     std::string body;
+    // Set when the answer was a redirect to an address that is not https, which is not followed.
+    std::string refused_redirect;
 };
 
 // What a download reports while it runs.
@@ -31,7 +33,7 @@ struct DownloadObserver {
 };
 
 // The updater's HTTPS requests to the release server, run on the main loop without blocking it.
-// Addresses other than https are refused before anything is sent.
+// Addresses other than https are refused before anything is sent, and so are redirects to them.
 class ReleaseClient {
   public:
     static Result<std::unique_ptr<ReleaseClient>> create(
@@ -41,7 +43,7 @@ class ReleaseClient {
     ReleaseClient(const ReleaseClient&) = delete;
     ReleaseClient& operator=(const ReleaseClient&) = delete;
 
-    // The status and body of a GET; fails only when no answer came.
+    // The status and body of a GET, after https redirects; fails only when no answer came.
     void get(const std::string& url, std::function<void(Result<HttpAnswer>)> done);
 
     // Streams the body of a successful GET into a new file at `path`, readable by its owner only.

@@ -1,14 +1,23 @@
 #include "updater/updater.h"
 
+#include <fcntl.h>
 #include <glib/gstdio.h>
+#include <sodium.h>
+#include <unistd.h>
+
+#include <array>
+#include <vector>
 
 #include "config/build_target.h"
 #include "gobject/ptr.h"
 #include "log/log.h"
 #include "updater/endpoint.h"
 #include "updater/minisign.h"
+#include "updater/package_binding.h"
 
 namespace meridel::desktop {
+
+using Digest = std::array<unsigned char, crypto_generichash_BYTES>;
 
 // The update of the last check and, once downloaded, its package file in a private folder that
 // goes when the update is forgotten.
@@ -20,6 +29,7 @@ struct Updater::Pending {
     std::string bundle_type;
     Stage stage = Stage::found;
     std::string folder;  // empty until a download starts
+    Digest verified;     // of the package's bytes, once verified
 
     std::string package_path() const { return folder + "/update." + bundle_type; }
 
@@ -43,17 +53,40 @@ Failure refused(const std::string& reason) {
     return Failure{"the update package was refused and nothing was installed: " + reason};
 }
 
-Status verify_file(const std::string& path, const MinisignPublicKey& key,
-                   const MinisignSignature& signature) {
-    ErrorSlot error;
-    GMappedFile* mapped = g_mapped_file_new(path.c_str(), FALSE, error.out());
-    if (mapped == nullptr) return Failure{"the downloaded package cannot be read"};
-    const std::span<const unsigned char> bytes(
-        reinterpret_cast<const unsigned char*>(g_mapped_file_get_contents(mapped)),
-        g_mapped_file_get_length(mapped));
-    Status verified = verify_minisign(key, signature, bytes);
-    g_mapped_file_unref(mapped);
-    return verified;
+// The whole content of the file, read through one descriptor that follows no link.
+Result<std::vector<unsigned char>> read_package(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return Failure{"the downloaded package cannot be read"};
+    std::vector<unsigned char> bytes;
+    unsigned char buffer[64 * 1024];
+    ssize_t read_bytes = 0;
+    while ((read_bytes = read(fd, buffer, sizeof buffer)) > 0) {
+        bytes.insert(bytes.end(), buffer, buffer + read_bytes);
+    }
+    close(fd);
+    if (read_bytes < 0) return Failure{"the downloaded package cannot be read"};
+    return bytes;
+}
+
+Digest digest_of(const std::vector<unsigned char>& bytes) {
+    Digest digest{};
+    crypto_generichash(digest.data(), digest.size(), bytes.data(), bytes.size(), nullptr, 0);
+    return digest;
+}
+
+// The digest of the package's bytes once they have passed the signature and are the offered
+// package.
+Result<Digest> verify_package(const std::string& path, const MinisignPublicKey& key,
+                              const MinisignSignature& signature, const OfferedPackage& offered) {
+    const auto bytes = read_package(path);
+    if (!bytes.ok()) return Failure{bytes.error()};
+    if (Status verified = verify_minisign(key, signature, bytes.value()); !verified.ok()) {
+        return Failure{verified.error()};
+    }
+    if (Status bound = check_package_binding(signature, bytes.value(), offered); !bound.ok()) {
+        return Failure{bound.error()};
+    }
+    return digest_of(bytes.value());
 }
 
 }  // namespace
@@ -84,7 +117,12 @@ void Updater::check(std::function<void(Result<std::optional<AvailableUpdate>>)> 
             done(Failure{std::string(kNoValidReleaseJson)});
             return;
         }
-        const auto& [status, body] = answer.value();
+        const auto& [status, body, refused_redirect] = answer.value();
+        if (!refused_redirect.empty()) {
+            done(Failure{"the update check was redirected to an address that is not https: " +
+                         refused_redirect});
+            return;
+        }
         if (status == 204) {
             log_debug(kNoUpdate);
             done(std::optional<AvailableUpdate>());
@@ -145,8 +183,9 @@ void Updater::download(std::uint32_t id, DownloadProgress progress,
         done(refused(signature.error()));
         return;
     }
-    GCharPtr folder(g_dir_make_tmp("meridel-update-XXXXXX", nullptr));
-    if (!folder) {
+    GCharPtr folder(
+        g_build_filename(settings_.work_folder.c_str(), "meridel-update-XXXXXX", nullptr));
+    if (g_mkdtemp_full(folder.get(), 0700) == nullptr) {
         done(refused("no private folder for the download could be made"));
         return;
     }
@@ -165,22 +204,29 @@ void Updater::download(std::uint32_t id, DownloadProgress progress,
                 progress({{"event", "Progress"}, {"data", {{"chunkLength", length}}}});
             },
     };
-    client_->download(pending->release.url, pending->package_path(), std::move(observer),
-                      [pending, progress, key = key.value(), signature = signature.value(),
-                       done = std::move(done)](Status downloaded) {
-                          if (downloaded.ok()) {
-                              progress({{"event", "Finished"}});
-                              downloaded = verify_file(pending->package_path(), key, signature);
-                          }
-                          if (!downloaded.ok()) {
-                              pending->remove_package();
-                              pending->stage = Pending::Stage::found;
-                              done(refused(downloaded.error()));
-                              return;
-                          }
-                          pending->stage = Pending::Stage::verified;
-                          done(Done{});
-                      });
+    const OfferedPackage offered{.file_name = settings_.product_name + "_" +
+                                              pending->release.version + "_" +
+                                              settings_.package_arch + "." + settings_.bundle_type,
+                                 .version = pending->release.version};
+    client_->download(
+        pending->release.url, pending->package_path(), std::move(observer),
+        [pending, progress, key = key.value(), signature = signature.value(), offered,
+         done = std::move(done)](Status downloaded) {
+            std::optional<Result<Digest>> verified;
+            if (downloaded.ok()) {
+                progress({{"event", "Finished"}});
+                verified = verify_package(pending->package_path(), key, signature, offered);
+            }
+            if (!downloaded.ok() || !verified->ok()) {
+                pending->remove_package();
+                pending->stage = Pending::Stage::found;
+                done(refused(downloaded.ok() ? verified->error() : downloaded.error()));
+                return;
+            }
+            pending->verified = verified->value();
+            pending->stage = Pending::Stage::verified;
+            done(Done{});
+        });
 }
 
 void Updater::install(std::uint32_t id, std::function<void(Status)> done) {
@@ -188,6 +234,15 @@ void Updater::install(std::uint32_t id, std::function<void(Status)> done) {
     if (!pending || pending->id != id || pending->stage != Pending::Stage::verified) {
         done(Failure{"update " + std::to_string(id) +
                      " has not been downloaded and verified: nothing was installed"});
+        return;
+    }
+    // Another program of this user may have written to the file since it was verified.
+    const auto bytes = read_package(pending->package_path());
+    if (!bytes.ok() || digest_of(bytes.value()) != pending->verified) {
+        pending->remove_package();
+        pending->stage = Pending::Stage::found;
+        done(refused(bytes.ok() ? "the downloaded package changed after it was verified"
+                                : bytes.error()));
         return;
     }
     pending->stage = Pending::Stage::installing;
@@ -222,7 +277,10 @@ Result<std::unique_ptr<Updater>> create_updater(const ConfigContext& context) {
                              .current_version = context.identity.version,
                              .target = std::move(target).value(),
                              .arch = kTargetArch,
-                             .bundle_type = "deb"};
+                             .bundle_type = "deb",
+                             .product_name = context.identity.product_name,
+                             .package_arch = kTargetDebianArch,
+                             .work_folder = g_get_tmp_dir()};
     std::optional<PinnedCertificate> pin;
     if (!context.trusted_certificate_pem.empty()) {
         const GUriPtr origin(

@@ -22,6 +22,11 @@ struct UpdaterSettings {
     std::string target;       // "linux"
     std::string arch;         // "x86_64"
     std::string bundle_type;  // "deb"
+    // Names the package file a signature must be for: "<product>_<version>_<package_arch>.deb".
+    std::string product_name;  // "Meridel"
+    std::string package_arch;  // "amd64"
+    // Where each download gets a private folder of its own.
+    std::string work_folder;
 };
 
 // A release newer than the running one, found by the last check.
@@ -36,8 +41,10 @@ struct AvailableUpdate {
 using DownloadProgress = std::function<void(const nlohmann::ordered_json& event)>;
 
 // The updater service. It does nothing by itself: page script checks for a release, downloads its
-// package (verified against its minisign signature before anything else may use it) and hands a
-// verified package to the system's installer. Each check forgets what the one before found.
+// package (verified against its minisign signature, and bound by it to the offered file and
+// version, before anything else may use it) and hands a verified package to the system's
+// installer, after checking that the file still holds the bytes that were verified. Each check
+// forgets what the one before found.
 class Updater {
   public:
     Updater(UpdaterSettings settings, std::unique_ptr<ReleaseClient> client,

@@ -1,10 +1,10 @@
 // The updater for page script: check, download, install, download and install. Download progress
 // goes to the calling window's listeners of "meridel-updater-download".
+#include <utility>
+
 #include "commands/arguments.h"
 #include "events/event_delivery.h"
 #include "operations/service_operations.h"
-
-#include <utility>
 
 namespace meridel::desktop {
 namespace {
@@ -27,11 +27,6 @@ Json update_json(const AvailableUpdate& update) {
     return answer;
 }
 
-Updater* updater_of(OperationScope& scope, const Respond& respond) {
-    if (scope.services.updater == nullptr) respond(Failure{"the updater is not available"});
-    return scope.services.updater.get();
-}
-
 Result<std::uint32_t> update_id(const OperationCall& call) {
     const auto id = integer_argument(call.args, "id", call.name, 0, UINT32_MAX);
     if (!id.ok()) return Failure{id.error()};
@@ -49,9 +44,7 @@ DownloadProgress progress_to(const OperationCall& call, OperationScope& scope, s
 }
 
 void check(const OperationCall&, OperationScope& scope, Respond respond) {
-    Updater* updater = updater_of(scope, respond);
-    if (updater == nullptr) return;
-    updater->check([respond](Result<std::optional<AvailableUpdate>> found) {
+    scope.services.updater->check([respond](Result<std::optional<AvailableUpdate>> found) {
         if (!found.ok()) {
             respond(Failure{found.error()});
         } else {
@@ -63,15 +56,15 @@ void check(const OperationCall&, OperationScope& scope, Respond respond) {
 // Runs `act` on the updater with the call's update id and a completion that answers the call, or
 // answers why it cannot.
 template <typename Act>
-void with_update(const OperationCall& call, OperationScope& scope, const Respond& respond, Act act) {
-    Updater* updater = updater_of(scope, respond);
-    if (updater == nullptr) return;
+void with_update(const OperationCall& call, OperationScope& scope, const Respond& respond,
+                 Act act) {
     const auto id = update_id(call);
     if (!id.ok()) {
         respond(Failure{id.error()});
         return;
     }
-    act(*updater, id.value(), [respond](Status done) { respond(null_or_failure(done)); });
+    act(*scope.services.updater, id.value(),
+        [respond](Status done) { respond(null_or_failure(done)); });
 }
 
 void download(const OperationCall& call, OperationScope& scope, Respond respond) {

@@ -5,7 +5,7 @@
 #include "embedded/embedded.h"
 #include "gobject/ptr.h"
 #include "scheme/app_scheme.h"
-#include "web/new_window_links.h"
+#include "web/outside_links.h"
 #include "window/icon_pixbuf.h"
 #include "window/web_process_recovery.h"
 
@@ -37,14 +37,14 @@ void apply_config(GtkWindow* window, const WindowConfig& config) {
 }  // namespace
 
 WebWindow create_web_window(GtkApplication* app, WebKitWebContext* web_context,
-                            const WindowConfig& config, ScriptChannel channel,
-                            bool controlled_by_automation) {
+                            const WindowConfig& config, const std::string& provider_url,
+                            ScriptChannel channel, bool controlled_by_automation) {
     const auto content = adopt(webkit_user_content_manager_new());
     auto* view = WEBKIT_WEB_VIEW(g_object_new(
         WEBKIT_TYPE_WEB_VIEW, "web-context", web_context, "user-content-manager", content.get(),
         "is-controlled-by-automation", controlled_by_automation, nullptr));
     attach_script_channel(view, std::move(channel));
-    send_new_windows_to_desktop(view);
+    keep_outside_links_out(view, provider_url);
 
     auto* window = GTK_WINDOW(gtk_application_window_new(app));
     apply_config(window, config);

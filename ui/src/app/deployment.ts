@@ -1,5 +1,11 @@
 import profile from '@deployment';
 
+/** The Linux package's sizes in bytes, measured by scripts/package when it builds the package. */
+export interface DesktopPackageFacts {
+  size: number;
+  installedSize: number;
+}
+
 /** Build-time settings of the deployment profile (contracts/deployment/<profile>.json). */
 export interface Deployment {
   profile: string;
@@ -22,6 +28,8 @@ export interface Deployment {
   downloadBase: string;
   updateEndpoint: string;
   updatePublicKey: string;
+  /** Present when the portal is built after the package (scripts/run). */
+  desktopPackage?: DesktopPackageFacts;
 }
 
 export const deployment: Deployment = profile;

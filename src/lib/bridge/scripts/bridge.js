@@ -4,9 +4,10 @@
 // of reach of page script and of other frames; calls travel to it as JSON text in a window event,
 // and its answers ({ok, value} or {ok, error} as JSON text) come back the same way.
 //
-// Arguments that JSON cannot carry as they are (functions, symbols, DOM nodes, dates, infinite
-// numbers) would be dropped or changed in transit, so they are refused here, before anything is
-// posted, as are texts over the host's size limits.
+// Arguments that JSON cannot carry as they are (functions, symbols, big integers, DOM nodes,
+// dates, infinite numbers) would be dropped or changed in transit, so they are refused here,
+// before anything is posted, as are texts over the host's size limits. Every refusal is a text,
+// also when reading the arguments throws (a getter, a toJSON method).
 (() => {
   const limits = {
     message: __MERIDEL_MAX_MESSAGE__,
@@ -23,6 +24,8 @@
         return `invalid type: function,${unfit}`;
       case 'symbol':
         return `invalid type: symbol,${unfit}`;
+      case 'bigint':
+        return `invalid type: bigint \`${value}\`, expected a number JSON can carry`;
       case 'number':
         return Number.isFinite(value)
           ? null
@@ -47,6 +50,15 @@
     }
   };
 
+  // The text of whatever was thrown, which may itself be anything.
+  const thrownText = (thrown) => {
+    try {
+      return thrown instanceof Error ? thrown.message : String(thrown);
+    } catch {
+      return 'an exception';
+    }
+  };
+
   // The invalid-arguments text for the first unfit argument, naming its top-level key.
   const argumentsRefusal = (command, args) => {
     const invalid = (key, reason) =>
@@ -56,8 +68,13 @@
       return reason ? invalid('args', reason) : null;
     }
     if (args instanceof Date || args instanceof Node) return invalid('args', refusal(args, new Set()));
-    for (const [key, value] of Object.entries(args)) {
-      const reason = refusal(value, new Set([args]));
+    for (const key of Object.keys(args)) {
+      let reason;
+      try {
+        reason = refusal(args[key], new Set([args]));
+      } catch (thrown) {
+        reason = `reading it threw: ${thrownText(thrown)}`;
+      }
       if (reason) return invalid(key, reason);
     }
     return null;
@@ -79,19 +96,35 @@
     call(answer);
   });
 
+  // The JSON text of the call, or the text of why it cannot be sent.
+  const message = (id, command, args) => {
+    let name;
+    try {
+      name = String(command);
+    } catch (thrown) {
+      return { refused: `the command name cannot be read: ${thrownText(thrown)}` };
+    }
+    const given = args ?? {};
+    const refused = nameRefusal(name) ?? argumentsRefusal(name, given);
+    if (refused) return { refused };
+    let text;
+    try {
+      text = JSON.stringify({ id, command: name, args: given });
+    } catch (thrown) {
+      return { refused: `invalid args \`args\` for command \`${name}\`: ${thrownText(thrown)}` };
+    }
+    if (text.length > limits.message) {
+      return { refused: `invoke message larger than ${limits.message} bytes` };
+    }
+    return { text };
+  };
+
   const invoke = (command, args) =>
     new Promise((resolve, reject) => {
-      const name = String(command);
-      const given = args ?? {};
-      const refused = nameRefusal(name) ?? argumentsRefusal(name, given);
+      const id = ++lastId;
+      const { refused, text } = message(id, command, args);
       if (refused) {
         reject(refused);
-        return;
-      }
-      const id = ++lastId;
-      const text = JSON.stringify({ id, command: name, args: given });
-      if (text.length > limits.message) {
-        reject(`invoke message larger than ${limits.message} bytes`);
         return;
       }
       pending.set(id, resolve);

@@ -2,13 +2,11 @@ import { screen } from '@testing-library/react';
 import { createElement } from 'react';
 import { SigninState, User, type IdTokenClaims } from 'oidc-client-ts';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { SiteHeader } from '../../app/chrome/SiteHeader';
 import type { MeridelDesktop } from '../../services/desktop/bridge';
 import { readSession, writeSession, type Session } from '../../services/stores/session';
 import { landedOn, renderPage } from '../../test/renderPage';
 import { resumeDesktopSession } from './desktopSession';
 import { getOidcClient, OIDC_STORE_PREFIX } from './oidcClient';
-import { wireOidcSession } from './oidcSession';
 import SsoCallbackPage from './SsoCallbackPage';
 
 const ADA: Session = {
@@ -227,20 +225,36 @@ describe('starting inside the desktop host with a kept session', () => {
 });
 
 describe('signing out inside the desktop host', () => {
+  const locked = 'keychain delete: Cannot create an item in a locked collection';
+  const lockedNotice = `Signed out, but the desktop keyring could not be cleared: ${locked}`;
   it.each([
-    ['clears the keyring entry', undefined, null],
+    ['clears the keyring entry', 'signed in this run', undefined, null],
     [
       'says in one line when the keyring refuses, and signs out all the same',
-      'keychain delete: Cannot create an item in a locked collection',
-      'Signed out, but the desktop keyring could not be cleared: keychain delete: Cannot create an item in a locked collection',
+      'signed in this run',
+      locked,
+      lockedNotice,
     ],
-  ])('%s', async (_, clearFailure, notice) => {
-    const { keyring, desktop } = fakeDesktop({ clear: clearFailure });
+    ['clears the provider user after a start with a locked keyring', 'started locked', locked, lockedNotice],
+  ])('%s', async (_, start, clearFailure, notice) => {
+    // A fresh page: whether the client's events are followed is decided once per page.
+    vi.resetModules();
+    const { resumeDesktopSession: resume } = await import('./desktopSession');
+    const { wireOidcSession: wire } = await import('./oidcSession');
+    const { SiteHeader: Header } = await import('../../app/chrome/SiteHeader');
+    const { keyring, desktop } = fakeDesktop({
+      clear: clearFailure,
+      load: start === 'started locked' ? 'keychain read: locked' : undefined,
+    });
     keyring.set(ACCOUNT, 'refresh-1');
     writeSession(ADA);
     window.localStorage.setItem(userStoreKey(), storedUser(600));
-    wireOidcSession();
-    const { user } = renderPage(createElement(SiteHeader), {
+    if (start === 'started locked') {
+      await resume();
+    } else {
+      wire();
+    }
+    const { user } = renderPage(createElement(Header), {
       routes: { '/': createElement('p', null, 'Home') },
     });
 

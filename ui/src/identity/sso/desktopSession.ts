@@ -32,6 +32,8 @@ export async function resumeDesktopSession(): Promise<void> {
   if (!(await desktopVault())) return;
   const session = readSession();
   if (!session) return;
+  // Before the keyring is asked: a sign-out must clear the provider's user even when it refuses.
+  wireOidcSession();
   let refreshToken: string | null;
   try {
     refreshToken = await loadRefreshToken(session);
@@ -41,7 +43,6 @@ export async function resumeDesktopSession(): Promise<void> {
   // Nothing kept: a password sign-in, which stands on its own.
   if (!refreshToken) return;
 
-  wireOidcSession();
   const client = getOidcClient();
   const stored = await client.getUser();
   const user = stored?.profile.sub === session.partyId ? stored : userFromSession(session);

@@ -11,7 +11,7 @@ export function BuildCard({ installer }: { installer: Installer }) {
       <span className="download-build-arch">{installer.arch}</span>
       <code className="download-build-file">{installer.fileName}</code>
       <span className="download-build-action">
-        <span>Download · {installer.size}</span>
+        <span>{installer.size ? `Download · ${installer.size}` : 'Download'}</span>
         <span aria-hidden="true">↓</span>
       </span>
       {installer.note && <em className="download-build-note">{installer.note}</em>}

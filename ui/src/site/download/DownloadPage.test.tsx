@@ -99,4 +99,11 @@ describe('DownloadPage', () => {
       'Portable — no install required, just chmod +x. Bundles GTK + WebKit runtime.',
     );
   });
+
+  it('states no package size or memory figure that this build was not given', () => {
+    vi.spyOn(window.navigator, 'userAgent', 'get').mockReturnValue(unknown);
+    const { container } = render(<DownloadPage />);
+    expect(container.textContent).not.toMatch(/RAM|memory|install\b.*\d+ MB|\d+ MB install/i);
+    expect(screen.getByTestId('download-linux-deb')).toHaveTextContent(/Download↓$/);
+  });
 });

@@ -5,10 +5,12 @@ import { detectPlatform } from './detectPlatform';
 import { FeatureCard } from './FeatureCard';
 import { featureCards } from './featureCards';
 import { arrangeInstallers, releaseServerHost, type InstallerSlug } from './installers';
+import { debPackageSizes } from './packageFacts';
 import { PrimaryDownload } from './PrimaryDownload';
 import './download.css';
 
 const neverChanges = () => () => {};
+const { installed } = debPackageSizes();
 
 export default function DownloadPage() {
   // The guess is made once after mounting: the first render lists every build and names none, the
@@ -28,8 +30,8 @@ export default function DownloadPage() {
         <p className="download-subtitle">
           Meridel Desktop is a thin native shell around the portal you already know: the same single sign-on,
           MFA, billing and team-admin flows as the web, with refresh tokens kept in your OS keychain and
-          tray-icon controls. It installs in about 8 MB and rests at about 60 MB of memory. Happy in the
-          browser? Stay there — both share one account.
+          tray-icon controls.{installed && ` It installs in about ${installed}.`} Happy in the browser? Stay
+          there — both share one account.
         </p>
         {inDesktopHost ? (
           <p className="download-running" role="status">

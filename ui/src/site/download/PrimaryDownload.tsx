@@ -10,7 +10,7 @@ export function PrimaryDownload({ installer }: { installer: Installer }) {
         <span className="download-primary-for">Download for {installer.os}</span>
         <span className="download-primary-file">{installer.fileName}</span>
         <span className="download-primary-meta">
-          {installer.arch} · {installer.format} · {installer.size}
+          {[installer.arch, installer.format, installer.size].filter(Boolean).join(' · ')}
         </span>
       </span>
       <span className="download-primary-version">v{clientVersion}</span>

@@ -1,6 +1,13 @@
+import { debPackageSizes } from './packageFacts';
+
+const { installed } = debPackageSizes();
+
 /** What the desktop client adds, in the order the download page shows it. */
 export const featureCards = [
-  { title: 'Thin & fast', body: '~8 MB install. System WebView (no bundled Chromium). ~60 MB RAM at rest.' },
+  {
+    title: 'Thin & fast',
+    body: `${installed ? `~${installed} install. ` : ''}System WebView (no bundled Chromium).`,
+  },
   {
     title: 'Same web. Same account.',
     body: 'Identical ZorvSSO + TOTP flows. Sign in once on either surface — your session syncs.',

@@ -1,4 +1,5 @@
 import { deployment } from '../../app/deployment';
+import { debPackageSizes } from './packageFacts';
 
 /** The desktop client release this portal build offers; it matches the host's own version. */
 export const clientVersion = '0.1.0';
@@ -12,11 +13,15 @@ export interface Installer {
   arch: string;
   format: string;
   fileName: string;
-  size: string;
+  /** Absent when the size is not known to this build. */
+  size?: string;
   note?: string;
 }
 
-/** Every build, in the order the page lists them. Sizes are display texts of this release. */
+/**
+ * Every build, in the order the page lists them. The Linux package's size is measured when it is
+ * built; the other sizes are display texts of this release.
+ */
 export const installers: readonly Installer[] = [
   {
     slug: 'macos-arm64',
@@ -48,7 +53,7 @@ export const installers: readonly Installer[] = [
     arch: 'x86_64 · Debian / Ubuntu',
     format: '.deb',
     fileName: `Meridel_${clientVersion}_amd64.deb`,
-    size: '4.0 MB',
+    size: debPackageSizes().size,
   },
   {
     slug: 'linux-appimage',
