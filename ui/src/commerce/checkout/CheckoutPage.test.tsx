@@ -208,7 +208,7 @@ describe('CheckoutPage', { timeout: 30_000 }, () => {
     expect(payButton()).toHaveTextContent('Confirm & pay $3060');
   });
 
-  it('caps an applied coupon at the amount due and keeps it across a change of cycle', async () => {
+  it('caps an applied coupon at the amount due, also after a change of cycle', async () => {
     service.on(`POST ${VALIDATE}`, { valid: true, code: 'HUGE', discount: 5000 });
     const { user, payButton } = openCheckout();
     await user.type(screen.getByLabelText('Coupon code'), 'HUGE');
@@ -218,7 +218,7 @@ describe('CheckoutPage', { timeout: 30_000 }, () => {
     expect(within(summary).getByText('−$3060')).toBeInTheDocument();
     expect(payButton()).toHaveTextContent('Confirm & pay $0');
     await user.click(screen.getByRole('radio', { name: /Monthly/ }));
-    expect(within(summary).getByText('−$300')).toBeInTheDocument();
+    expect(await within(summary).findByText('−$300')).toBeInTheDocument();
     expect(screen.getByLabelText('Coupon code')).toBeDisabled();
     await user.click(screen.getByRole('button', { name: 'Remove' }));
     expect(screen.getByLabelText('Coupon code')).toHaveValue('');
