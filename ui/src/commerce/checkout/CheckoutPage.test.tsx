@@ -170,6 +170,30 @@ describe('CheckoutPage', { timeout: 30_000 }, () => {
   });
 
   it.each([
+    ['contact_sales', 'Items priced by our team cannot be bought here'],
+    ['invalid_seats', 'Each product takes from 1 to 10,000 seats.'],
+    ['coupon_exhausted', 'This coupon has reached its maximum uses. Remove the coupon and try again.'],
+    ['coupon_min_subtotal_not_met', "Cart subtotal is below this coupon's minimum."],
+  ])('explains the refusal %s in a sentence', async (word, sentence) => {
+    service.on(`POST ${CHECKOUT}`, { error: word });
+    const { user, payButton } = openCheckout();
+    await user.click(screen.getByRole('radio', { name: /Invoice/ }));
+    await user.click(payButton());
+    const alert = await screen.findByRole('alert');
+    expect(alert).toHaveTextContent(sentence);
+    expect(alert).not.toHaveTextContent(word);
+  });
+
+  it('refuses a line without a price before sending anything, pointing to the sales contact', async () => {
+    useCart.getState().add('zorvhealth', 'sovereign', 40);
+    const { user, payButton } = openCheckout();
+    await user.click(screen.getByRole('radio', { name: /Invoice/ }));
+    await user.click(payButton());
+    expect(screen.getByRole('alert')).toHaveTextContent(/sales@ostrel\.example/);
+    expect(service.callsTo(CHECKOUT)).toEqual([]);
+  });
+
+  it.each([
     ['an e-mail without "@"', 'Billing email', 'billing', 'Please enter a valid billing email.'],
     ['an empty company', 'Company / legal name', '', 'Please enter your company name.'],
   ])('refuses %s before sending anything', async (_, field, typed, message) => {

@@ -86,10 +86,11 @@ export default function CheckoutPage() {
 
   const pay = () => {
     setFormError('');
-    const problem = orderProblem(session, details.billingEmail, details.companyName);
+    const problem = orderProblem(session, details.billingEmail, details.companyName, amounts.needsContact);
     if (problem || !session) {
       setFormError(problem ?? NO_SESSION);
-      if (!session) signupTimer.current = window.setTimeout(() => navigate('/signup'), SIGNUP_DELAY_MS);
+      if (!session && !amounts.needsContact)
+        signupTimer.current = window.setTimeout(() => navigate('/signup'), SIGNUP_DELAY_MS);
       return;
     }
     order.submit({
