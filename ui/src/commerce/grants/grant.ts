@@ -30,4 +30,5 @@ export interface Grant {
 export type GrantStatus = 'active' | 'grace' | 'expired';
 
 /** Provisioned by the platform and switched on by the customer. */
-export const isActiveGrant = (grant: Grant): boolean => grant.provisioned && grant.userEnabled;
+export const isActiveGrant = (grant: Pick<Grant, 'provisioned' | 'userEnabled'>): boolean =>
+  grant.provisioned && grant.userEnabled;

@@ -1,4 +1,4 @@
-import type { Grant } from '../../commerce/grants';
+import { isActiveGrant, type Grant } from '../../commerce/grants';
 
 type TermGrant = Pick<
   Grant,
@@ -9,9 +9,7 @@ type TermGrant = Pick<
 export function grantStateBadge(grant: TermGrant): { text: string; tone: 'green' | 'gold' | 'grey' } {
   if (grant.status === 'expired') return { text: 'Expired', tone: 'grey' };
   if (grant.status === 'grace') return { text: 'Payment overdue', tone: 'gold' };
-  return grant.provisioned && grant.userEnabled
-    ? { text: 'Active', tone: 'green' }
-    : { text: 'Pending', tone: 'grey' };
+  return isActiveGrant(grant) ? { text: 'Active', tone: 'green' } : { text: 'Pending', tone: 'grey' };
 }
 
 /**
