@@ -6,6 +6,7 @@ import { useCart } from '../../services/stores/cart';
 import { readSession, writeSession, type Session } from '../../services/stores/session';
 import { readGrantsCache } from '../grants';
 import { readLastOrder } from '../order';
+import { SessionEndGuard } from '../../app/SessionEndGuard';
 import CheckoutPage from './CheckoutPage';
 import { BILLING_UNAVAILABLE } from './api/messages';
 
@@ -204,6 +205,22 @@ describe('CheckoutPage', { timeout: 30_000 }, () => {
     await user.click(payButton());
     expect(screen.getByRole('alert')).toHaveTextContent(message);
     expect(service.callsTo(CHECKOUT)).toEqual([]);
+  });
+
+  it('leads to the sign-in, keeping the cart, when the platform no longer accepts the session', async () => {
+    service.on(`POST ${CHECKOUT}`, Response.json({ error: 'unauthorised' }, { status: 401 }));
+    const { user, router } = renderPage(
+      <>
+        <SessionEndGuard />
+        <CheckoutPage />
+      </>,
+      { path: '/checkout' },
+    );
+    await user.click(screen.getByRole('radio', { name: /Invoice/ }));
+    await user.click(screen.getByRole('button', { name: /^Confirm & pay/ }));
+    expect(await screen.findByText(landedOn('/login'))).toBeInTheDocument();
+    expect(router.state.location.search).toBe('?ended=1&next=%2Fcheckout');
+    expect(useCart.getState().items).toHaveLength(1);
   });
 
   it('sends a visitor without session to sign-up', async () => {
