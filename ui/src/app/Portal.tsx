@@ -1,5 +1,6 @@
 import { QueryClientProvider, type QueryClient } from '@tanstack/react-query';
 import { AppRoutes } from './routes';
+import { SessionEndGuard } from './SessionEndGuard';
 
 /**
  * The portal below its router: the same tree is rendered at build time and in the page, so that
@@ -8,6 +9,7 @@ import { AppRoutes } from './routes';
 export function Portal({ queryClient }: { queryClient: QueryClient }) {
   return (
     <QueryClientProvider client={queryClient}>
+      <SessionEndGuard />
       <AppRoutes />
     </QueryClientProvider>
   );

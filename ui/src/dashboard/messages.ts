@@ -31,3 +31,18 @@ export function autoRenewalMessage(failure: unknown): string {
   if (text.includes(' ')) return text;
   return AUTO_RENEWAL_PREFIX + (text || 'please try again.');
 }
+
+const teamRefusals: Record<string, string> = {
+  unknown_subscription:
+    'This subscription code is not one of your organisation’s. Pick the subscription again.',
+  product_mismatch: 'This subscription code belongs to another product. Pick the subscription again.',
+  email_taken: 'This email belongs to another organisation. Use another address.',
+  password_policy: 'This password does not meet the policy. Click 🎲 to generate a strong one.',
+  forbidden: 'Only your organisation’s administrator can add people.',
+  invalid_request: 'Some details were not accepted. Check the fields and try again.',
+};
+
+/** What a team row says when the identity service refused it: known words as sentences. */
+export function teamRefusalMessage(word: string): string {
+  return Object.hasOwn(teamRefusals, word) ? teamRefusals[word] : word;
+}

@@ -97,6 +97,29 @@ describe('listAdminClients', () => {
   });
 });
 
+describe('a listing in pages', () => {
+  const page = (names: string[], next?: string | null) => ({
+    clients: names.map((name) => ({ name })),
+    ...(next !== undefined && { next_cursor: next }),
+  });
+  const names = (clients: { name: string }[]) => clients.map((client) => client.name);
+
+  it.each([
+    ['one answer without a cursor (a platform that does not page)', [page(['a', 'b'])], ['a', 'b']],
+    ['pages to a null cursor', [page(['a'], 'c1'), page(['b'], 'c2'), page(['c'], null)], ['a', 'b', 'c']],
+    ['pages to an answer without cursor', [page(['a'], 'c1'), page(['b'])], ['a', 'b']],
+    ['a failing later page', [page(['a'], 'c1'), new Response('', { status: 503 })], []],
+    ['a cursor sent twice', [page(['a'], 'c1'), page(['b'], 'c1'), page(['c'], null)], []],
+  ])('reads %s', async (_, answers, expected) => {
+    let index = 0;
+    const service = fakeService().on(`GET ${CLIENTS}`, () => answers[index++]);
+    expect(names(await listAdminClients())).toEqual(expected);
+    const asked = service.callsTo(CLIENTS).map(({ query }) => Object.fromEntries(query));
+    expect(asked[0]).toEqual({ limit: '500' });
+    expect(asked.slice(1)).toEqual(asked.slice(1).map((_, i) => ({ limit: '500', cursor: `c${i + 1}` })));
+  });
+});
+
 describe('listAllTickets', () => {
   it('maps tickets snake_case first, then camelCase, with their defaults', async () => {
     fakeService().on(`GET ${TICKETS}`, {

@@ -2,17 +2,36 @@ import { queryOptions } from '@tanstack/react-query';
 import { emptyOnFailure } from '../../services/api/failure';
 import { billingPath } from '../../services/api/servicePaths';
 import { sealedGet } from '../../services/api/sealedClient';
-import { wireError, wireRecord } from '../../services/api/wireRecord';
+import { wireError, wireRecord, wireText } from '../../services/api/wireRecord';
 import { adminHeaders } from '../../services/operator/adminSignIn';
 import { toAdminClient, type AdminClient } from './adminClient';
 import { toSupportTicket, type SupportTicket } from '../../services/api/supportTicket';
 
-/** Reads one admin listing; a refusal or failure of any kind is an empty list, never an error. */
+/** Rows asked for per page, on a platform that answers in pages. */
+export const LISTING_PAGE_SIZE = 500;
+
+/**
+ * Reads one admin listing, every page of it: while an answer names a `next_cursor` the next page is
+ * asked for with it; an answer without one (the last page, or a platform that does not page) ends
+ * the listing. A refusal or failure of any kind, on any page, is an empty list, never an error.
+ */
 function adminListing<T>(path: string, field: string, map: (element: unknown) => T): Promise<T[]> {
   return emptyOnFailure(async () => {
-    const answer = wireRecord(await sealedGet(path, { headers: adminHeaders() }));
-    const list = answer[field];
-    return !wireError(answer) && Array.isArray(list) ? list.map(map) : [];
+    const rows: T[] = [];
+    const asked = new Set<string>();
+    let cursor: string | undefined;
+    do {
+      const query = new URLSearchParams({ limit: String(LISTING_PAGE_SIZE), ...(cursor && { cursor }) });
+      const answer = wireRecord(await sealedGet(`${path}?${query.toString()}`, { headers: adminHeaders() }));
+      const list = answer[field];
+      if (wireError(answer) || !Array.isArray(list)) return [];
+      rows.push(...list.map(map));
+      cursor = wireText(answer, 'next_cursor') || undefined;
+      // A cursor sent twice would never end the listing.
+      if (cursor !== undefined && asked.has(cursor)) return [];
+      if (cursor !== undefined) asked.add(cursor);
+    } while (cursor !== undefined);
+    return rows;
   }, []);
 }
 

@@ -1,5 +1,5 @@
 import { screen, waitFor, within } from '@testing-library/react';
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { readAdminSession } from '../../services/stores/adminSession';
 import { readSession, writeSession } from '../../services/stores/session';
 import { fakeService } from '../../test/fakeService';
@@ -93,5 +93,15 @@ describe('ConsoleShell', () => {
     expect(await screen.findByRole('heading', { name: 'Support tickets' }, slow)).toBeInTheDocument();
     const active = [...nav().querySelectorAll('.active')].map((link) => link.textContent);
     expect(active).toEqual([expect.stringMatching(/^Tickets/)]);
+  });
+
+  it('opens another console page at its top, and leaves the first page where the browser put it', async () => {
+    const scrollTo = vi.spyOn(window, 'scrollTo').mockImplementation(() => undefined);
+    const { user } = openConsole('/admin/tickets');
+    expect(await screen.findByRole('heading', { name: 'Support tickets' }, slow)).toBeInTheDocument();
+    expect(scrollTo).not.toHaveBeenCalled();
+    await user.click(within(nav()).getByRole('link', { name: /^Customers/ }));
+    expect(await screen.findByRole('heading', { name: 'Customers' }, slow)).toBeInTheDocument();
+    expect(scrollTo).toHaveBeenCalledWith(0, 0);
   });
 });

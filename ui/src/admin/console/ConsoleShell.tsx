@@ -1,5 +1,5 @@
-import { Suspense } from 'react';
-import { Navigate, Outlet, Route, Routes, useNavigate } from 'react-router';
+import { Suspense, useEffect } from 'react';
+import { Navigate, Outlet, Route, Routes, useLocation, useNavigate } from 'react-router';
 import { LogoMark } from '../../app/chrome/LogoMark';
 import { lazyPage } from '../../app/lazyPage';
 import { PageLoading } from '../../app/widgets/PageLoading';
@@ -26,6 +26,13 @@ function ConsolePages({ portfolio }: { portfolio: ConsolePortfolio }) {
 
 function Console({ email }: { email: string }) {
   const navigate = useNavigate();
+  // Another console page starts at its top, not where the last one was scrolled to; the page the
+  // document opened with stays where the browser put it.
+  const { pathname, key } = useLocation();
+  const openedByNavigation = key !== 'default';
+  useEffect(() => {
+    if (openedByNavigation) window.scrollTo(0, 0);
+  }, [pathname, openedByNavigation]);
   const portfolio = useConsoleQueries();
   const { clients, tickets, insights } = portfolio;
   // The badge counts exactly what the renewal pipeline lists as urgent.

@@ -1,6 +1,6 @@
-import { useState } from 'react';
+import { useDeferredValue, useMemo, useState } from 'react';
 import { useConsolePortfolio } from '../console/consolePortfolio';
-import { HeaderCell, StylePill } from '../console/widgets';
+import { HeaderCell, ShowMoreButton, StylePill, usePagedRows } from '../console/widgets';
 import {
   accentFor,
   formatMoney,
@@ -94,7 +94,10 @@ export function CustomersPage({ portfolio }: { portfolio: ClientInsight[] }) {
   const [filter, setFilter] = useState<SegmentFilter>('all');
   const [search, setSearch] = useState('');
   const [selected, setSelected] = useState<ClientInsight | null>(null);
-  const shown = shownClients(portfolio, search, filter);
+  // Typing stays quick with thousands of clients: the list follows the field when React has time.
+  const query = useDeferredValue(search);
+  const shown = useMemo(() => shownClients(portfolio, query, filter), [portfolio, query, filter]);
+  const paged = usePagedRows(shown, `${filter}\n${query}`);
 
   return (
     <div className="console-page">
@@ -146,7 +149,7 @@ export function CustomersPage({ portfolio }: { portfolio: ClientInsight[] }) {
                 </td>
               </tr>
             ) : (
-              shown.map((insight, index) => (
+              paged.rows.map((insight, index) => (
                 <CustomerRow
                   key={insight.client.tenantId || index}
                   insight={insight}
@@ -157,6 +160,7 @@ export function CustomersPage({ portfolio }: { portfolio: ClientInsight[] }) {
           </tbody>
         </table>
       </div>
+      <ShowMoreButton paged={paged} noun="customers" />
       {selected && <ClientDetailPanel insight={selected} onClose={() => setSelected(null)} />}
     </div>
   );

@@ -29,50 +29,52 @@ export function ProductStrategyPage({ insights }: { insights: PortfolioInsights 
         {insights.byProduct.length === 0 ? (
           <p className="console-soft">No paid products yet.</p>
         ) : (
-          <table className="console-table">
-            <thead>
-              <tr>
-                <HeaderCell>Product</HeaderCell>
-                <HeaderCell right>Subscribers</HeaderCell>
-                <HeaderCell right>MRR</HeaderCell>
-                <HeaderCell right>ARR</HeaderCell>
-                <HeaderCell right>Share of MRR</HeaderCell>
-              </tr>
-            </thead>
-            <tbody>
-              {insights.byProduct.map((product) => {
-                const part = share(product.mrr);
-                return (
-                  <tr key={product.productId}>
-                    <td>
-                      <div className="product-cell">
-                        <ProductIcon productId={product.productId} />
-                        <div>
-                          <strong>{productName(product.productId)}</strong>
-                          <div className="console-soft console-small">
-                            {findProduct(product.productId)?.suite ?? '—'}
+          <div className="console-table-scroll">
+            <table className="console-table">
+              <thead>
+                <tr>
+                  <HeaderCell>Product</HeaderCell>
+                  <HeaderCell right>Subscribers</HeaderCell>
+                  <HeaderCell right>MRR</HeaderCell>
+                  <HeaderCell right>ARR</HeaderCell>
+                  <HeaderCell right>Share of MRR</HeaderCell>
+                </tr>
+              </thead>
+              <tbody>
+                {insights.byProduct.map((product) => {
+                  const part = share(product.mrr);
+                  return (
+                    <tr key={product.productId}>
+                      <td>
+                        <div className="product-cell">
+                          <ProductIcon productId={product.productId} />
+                          <div>
+                            <strong>{productName(product.productId)}</strong>
+                            <div className="console-soft console-small">
+                              {findProduct(product.productId)?.suite ?? '—'}
+                            </div>
                           </div>
                         </div>
-                      </div>
-                    </td>
-                    <td className="right">{product.subscribers}</td>
-                    <td className="right">
-                      <strong>{formatMoney(product.mrr)}</strong>
-                    </td>
-                    <td className="right">{formatMoney(product.mrr * 12)}</td>
-                    <td className="right">
-                      <span className="share-cell">
-                        <span className="share-bar" aria-hidden="true">
-                          <span style={{ width: `${Math.min(100, part)}%` }} />
+                      </td>
+                      <td className="right">{product.subscribers}</td>
+                      <td className="right">
+                        <strong>{formatMoney(product.mrr)}</strong>
+                      </td>
+                      <td className="right">{formatMoney(product.mrr * 12)}</td>
+                      <td className="right">
+                        <span className="share-cell">
+                          <span className="share-bar" aria-hidden="true">
+                            <span style={{ width: `${Math.min(100, part)}%` }} />
+                          </span>
+                          {part.toFixed(1)}%
                         </span>
-                        {part.toFixed(1)}%
-                      </span>
-                    </td>
-                  </tr>
-                );
-              })}
-            </tbody>
-          </table>
+                      </td>
+                    </tr>
+                  );
+                })}
+              </tbody>
+            </table>
+          </div>
         )}
       </section>
 

@@ -1,6 +1,13 @@
 import { subscriptionRate, type AdminClient } from '../api';
 import { useConsolePortfolio } from '../console/consolePortfolio';
-import { AutoBadge, ProductIcon, productName, RiskTile } from '../console/widgets';
+import {
+  AutoBadge,
+  ProductIcon,
+  productName,
+  RiskTile,
+  ShowMoreButton,
+  usePagedRows,
+} from '../console/widgets';
 import {
   currentTime,
   entriesArr,
@@ -20,6 +27,7 @@ function DaysNote({ days }: { days: number }) {
 }
 
 function BucketCard({ title, tone, entries }: { title: string; tone: string; entries: RenewalEntry[] }) {
+  const paged = usePagedRows(entries, title);
   return (
     <section className="console-card flush" aria-label={title}>
       <div className="bucket-head">
@@ -29,7 +37,7 @@ function BucketCard({ title, tone, entries }: { title: string; tone: string; ent
         <span className="bucket-arr">{formatMoney(entriesArr(entries))} ARR</span>
       </div>
       <ul className="bucket-rows">
-        {entries.map(({ client, subscription, days }, index) => (
+        {paged.rows.map(({ client, subscription, days }, index) => (
           <li key={`${client.tenantId}-${subscription.subscription_code}-${index}`} className="bucket-row">
             <ProductIcon productId={subscription.product_id} />
             <div>
@@ -57,6 +65,7 @@ function BucketCard({ title, tone, entries }: { title: string; tone: string; ent
           </li>
         ))}
       </ul>
+      <ShowMoreButton paged={paged} noun="renewals" />
     </section>
   );
 }

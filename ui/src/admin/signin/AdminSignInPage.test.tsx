@@ -41,6 +41,32 @@ describe('AdminSignInPage', () => {
     expect(screen.getByRole('button', { name: 'Sign in as admin' })).toBeEnabled();
   });
 
+  it('after the token was refused: ends the stored session, says so, and returns to the page left', async () => {
+    writeAdminSession({ token: 'old', email: 'op@x.example', name: 'Admin' });
+    fakeService().on(ADMIN_LOGIN, { token: 'tok', name: 'Olive' });
+    const { user } = renderPage(<AdminSignInPage />, {
+      path: '/admin/login',
+      url: '/admin/login?ended=1&next=%2Fadmin%2Ftickets',
+    });
+    expect(screen.getByRole('status')).toHaveTextContent('Your session has ended.');
+    expect(readAdminSession()).toBeNull();
+    await user.type(screen.getByLabelText('Password'), 'op-secret');
+    await user.click(screen.getByRole('button', { name: 'Sign in as admin' }));
+    expect(await screen.findByText(landedOn('/admin/tickets'))).toBeInTheDocument();
+  });
+
+  it.each([
+    ['an empty record', '{}'],
+    ['a number', '42'],
+    ['a token without its owner', '{"token":"tok"}'],
+    ['an empty token', '{"token":"","email":"op@x.example","name":"A"}'],
+  ])('takes %s for no session and stays on the sign-in', (_, stored) => {
+    localStorage.setItem('meridel.portal.admin-session', stored);
+    renderSignIn();
+    expect(screen.getByRole('button', { name: 'Sign in as admin' })).toBeInTheDocument();
+    expect(readAdminSession()).toBeNull();
+  });
+
   it('leads to the console when an admin session is already stored', async () => {
     writeAdminSession({ token: 'tok', email: 'op@x.example', name: 'Admin' });
     renderSignIn();

@@ -1,26 +1,32 @@
-import { useId, useState, type FormEvent } from 'react';
-import { Navigate, useNavigate } from 'react-router';
+import { useEffect, useId, useState, type FormEvent } from 'react';
+import { Navigate, useLocation, useNavigate } from 'react-router';
 import { deployment } from '../../app/deployment';
 import { LogoMark } from '../../app/chrome/LogoMark';
 import { PasswordField } from '../../app/widgets/PasswordField';
-import { readAdminSession } from '../../services/stores/adminSession';
+import { pageAfterSignIn, SESSION_ENDED_NOTICE, sessionEndedReturn } from '../../services/session/sessionEnd';
+import { readAdminSession, writeAdminSession } from '../../services/stores/adminSession';
 import { useAdminSignIn } from '../api/useAdminSignIn';
 import './adminSignIn.css';
 
 /** The console operator's own sign-in page, outside the site chrome. */
 export default function AdminSignInPage() {
   const navigate = useNavigate();
+  const { ended, next } = sessionEndedReturn(useLocation().search);
+  // The token was refused: it is over here too, and the console is not reopened with it.
+  useEffect(() => {
+    if (ended) writeAdminSession(null);
+  }, [ended]);
   const emailId = useId();
   const [email, setEmail] = useState(deployment.consoleAdminEmail);
   const [password, setPassword] = useState('');
   const signIn = useAdminSignIn();
   const busy = signIn.isPending;
 
-  if (readAdminSession() && !signIn.isSuccess) return <Navigate to="/admin" replace />;
+  if (readAdminSession() && !ended && !signIn.isSuccess) return <Navigate to="/admin" replace />;
 
   const submit = (event: FormEvent<HTMLFormElement>) => {
     event.preventDefault();
-    signIn.mutate({ email, password }, { onSuccess: () => navigate('/admin') });
+    signIn.mutate({ email, password }, { onSuccess: () => navigate(pageAfterSignIn('/admin', next)) });
   };
 
   return (
@@ -59,6 +65,7 @@ export default function AdminSignInPage() {
             required
             testId="admin-password"
           />
+          {ended && !signIn.error && <p role="status">{SESSION_ENDED_NOTICE}</p>}
           {signIn.error && (
             <p className="err" role="alert">
               {signIn.error.message}

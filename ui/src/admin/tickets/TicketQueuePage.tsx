@@ -1,6 +1,6 @@
 import type { AdminClient, SupportTicket } from '../api';
 import { useConsolePortfolio } from '../console/consolePortfolio';
-import { KpiTile, RiskTile } from '../console/widgets';
+import { KpiTile, RiskTile, ShowMoreButton, usePagedRows } from '../console/widgets';
 import { formatMoney } from '../insights';
 import { ticketQueue } from './ticketQueue';
 
@@ -49,6 +49,7 @@ function TicketRow({ ticket, client }: { ticket: SupportTicket; client: AdminCli
 export function TicketQueuePage({ tickets, clients }: { tickets: SupportTicket[]; clients: AdminClient[] }) {
   const queue = ticketQueue(tickets, clients);
   const listed = [...queue.open, ...queue.done];
+  const paged = usePagedRows(listed, 'tickets');
   return (
     <div className="console-page">
       <h1 className="console-title">Support tickets</h1>
@@ -66,11 +67,12 @@ export function TicketQueuePage({ tickets, clients }: { tickets: SupportTicket[]
         <div className="console-card console-empty">No tickets yet.</div>
       ) : (
         <ul className="console-card flush ticket-list" aria-label="Tickets">
-          {listed.map((ticket, index) => (
+          {paged.rows.map((ticket, index) => (
             <TicketRow key={ticket.id || index} ticket={ticket} client={queue.clientOf(ticket)} />
           ))}
         </ul>
       )}
+      <ShowMoreButton paged={paged} noun="tickets" />
     </div>
   );
 }

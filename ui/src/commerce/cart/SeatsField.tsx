@@ -1,5 +1,5 @@
 import { useState, type InputHTMLAttributes } from 'react';
-import { parseSeats } from './seats';
+import { MAX_SEATS, parseSeats } from './seats';
 
 interface SeatsFieldProps extends Omit<InputHTMLAttributes<HTMLInputElement>, 'value' | 'onChange' | 'type'> {
   value: number;
@@ -19,6 +19,7 @@ export function SeatsField({ value, onChange, onBlur, ...input }: SeatsFieldProp
       className="input"
       type="number"
       min={1}
+      max={MAX_SEATS}
       step={1}
       inputMode="numeric"
       {...input}

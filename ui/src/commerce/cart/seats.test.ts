@@ -11,6 +11,9 @@ describe('parseSeats', () => {
     ['-4', 1],
     ['abc', 1],
     ['1e400', 1],
+    ['10000', 10000],
+    ['20000', 10000],
+    ['1e6', 10000],
   ])('reads %j as %d', (text, seats) => {
     expect(parseSeats(text)).toBe(seats);
   });

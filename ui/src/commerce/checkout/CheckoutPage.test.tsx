@@ -6,6 +6,7 @@ import { useCart } from '../../services/stores/cart';
 import { readSession, writeSession, type Session } from '../../services/stores/session';
 import { readGrantsCache } from '../grants';
 import { readLastOrder } from '../order';
+import { SessionEndGuard } from '../../app/SessionEndGuard';
 import CheckoutPage from './CheckoutPage';
 import { BILLING_UNAVAILABLE } from './api/messages';
 
@@ -170,6 +171,30 @@ describe('CheckoutPage', { timeout: 30_000 }, () => {
   });
 
   it.each([
+    ['contact_sales', 'Items priced by our team cannot be bought here'],
+    ['invalid_seats', 'Each product takes from 1 to 10,000 seats.'],
+    ['coupon_exhausted', 'This coupon has reached its maximum uses. Remove the coupon and try again.'],
+    ['coupon_min_subtotal_not_met', "Cart subtotal is below this coupon's minimum."],
+  ])('explains the refusal %s in a sentence', async (word, sentence) => {
+    service.on(`POST ${CHECKOUT}`, { error: word });
+    const { user, payButton } = openCheckout();
+    await user.click(screen.getByRole('radio', { name: /Invoice/ }));
+    await user.click(payButton());
+    const alert = await screen.findByRole('alert');
+    expect(alert).toHaveTextContent(sentence);
+    expect(alert).not.toHaveTextContent(word);
+  });
+
+  it('refuses a line without a price before sending anything, pointing to the sales contact', async () => {
+    useCart.getState().add('zorvhealth', 'sovereign', 40);
+    const { user, payButton } = openCheckout();
+    await user.click(screen.getByRole('radio', { name: /Invoice/ }));
+    await user.click(payButton());
+    expect(screen.getByRole('alert')).toHaveTextContent(/sales@ostrel\.example/);
+    expect(service.callsTo(CHECKOUT)).toEqual([]);
+  });
+
+  it.each([
     ['an e-mail without "@"', 'Billing email', 'billing', 'Please enter a valid billing email.'],
     ['an empty company', 'Company / legal name', '', 'Please enter your company name.'],
   ])('refuses %s before sending anything', async (_, field, typed, message) => {
@@ -180,6 +205,22 @@ describe('CheckoutPage', { timeout: 30_000 }, () => {
     await user.click(payButton());
     expect(screen.getByRole('alert')).toHaveTextContent(message);
     expect(service.callsTo(CHECKOUT)).toEqual([]);
+  });
+
+  it('leads to the sign-in, keeping the cart, when the platform no longer accepts the session', async () => {
+    service.on(`POST ${CHECKOUT}`, Response.json({ error: 'unauthorised' }, { status: 401 }));
+    const { user, router } = renderPage(
+      <>
+        <SessionEndGuard />
+        <CheckoutPage />
+      </>,
+      { path: '/checkout' },
+    );
+    await user.click(screen.getByRole('radio', { name: /Invoice/ }));
+    await user.click(screen.getByRole('button', { name: /^Confirm & pay/ }));
+    expect(await screen.findByText(landedOn('/login'))).toBeInTheDocument();
+    expect(router.state.location.search).toBe('?ended=1&next=%2Fcheckout');
+    expect(useCart.getState().items).toHaveLength(1);
   });
 
   it('sends a visitor without session to sign-up', async () => {
@@ -208,7 +249,7 @@ describe('CheckoutPage', { timeout: 30_000 }, () => {
     expect(payButton()).toHaveTextContent('Confirm & pay $3060');
   });
 
-  it('caps an applied coupon at the amount due and keeps it across a change of cycle', async () => {
+  it('caps an applied coupon at the amount due, also after a change of cycle', async () => {
     service.on(`POST ${VALIDATE}`, { valid: true, code: 'HUGE', discount: 5000 });
     const { user, payButton } = openCheckout();
     await user.type(screen.getByLabelText('Coupon code'), 'HUGE');
@@ -218,7 +259,7 @@ describe('CheckoutPage', { timeout: 30_000 }, () => {
     expect(within(summary).getByText('−$3060')).toBeInTheDocument();
     expect(payButton()).toHaveTextContent('Confirm & pay $0');
     await user.click(screen.getByRole('radio', { name: /Monthly/ }));
-    expect(within(summary).getByText('−$300')).toBeInTheDocument();
+    expect(await within(summary).findByText('−$300')).toBeInTheDocument();
     expect(screen.getByLabelText('Coupon code')).toBeDisabled();
     await user.click(screen.getByRole('button', { name: 'Remove' }));
     expect(screen.getByLabelText('Coupon code')).toHaveValue('');

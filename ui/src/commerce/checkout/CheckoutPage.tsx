@@ -4,9 +4,8 @@ import { useCart, useCartLines } from '../../services/stores/cart';
 import { readSession, type Session } from '../../services/stores/session';
 import { writeLastOrder, type CheckoutResult } from '../order';
 import type { BillingCycle } from '../plans';
-import { useActiveCoupons, usePlaceOrder, useValidateCoupon } from './api/checkoutQueries';
+import { useActiveCoupons, usePlaceOrder } from './api/checkoutQueries';
 import type { BillingProfile } from './api/billingProfile';
-import type { CouponVerdict } from './api/coupons';
 import type { PaymentMethod } from './api/placeOrder';
 import { checkoutAmounts } from './amounts';
 import { BillingCycleCard } from './BillingCycleCard';
@@ -21,6 +20,7 @@ import { OrderSummary } from './OrderSummary';
 import { PaymentMethodCard } from './PaymentMethodCard';
 import { SessionFacts } from './SessionFacts';
 import { useCheckoutSession } from './useCheckoutSession';
+import { useCouponVerdict } from './useCouponVerdict';
 import './checkout.css';
 
 const DEFAULT_COUNTRY = 'India';
@@ -56,11 +56,9 @@ export default function CheckoutPage() {
   const [card, setCard] = useState<CardForm>({ holder: '', number: '', expiry: '', cvc: '', postalCode: '' });
   const [autoRenewal, setAutoRenewal] = useState(true);
   const [couponCode, setCouponCode] = useState('');
-  const [verdict, setVerdict] = useState<CouponVerdict>();
   const [formError, setFormError] = useState('');
 
   const offers = useActiveCoupons().data ?? [];
-  const couponCheck = useValidateCoupon();
   const placed = useRef(false);
   const order = usePlaceOrder((result: CheckoutResult) => {
     try {
@@ -81,16 +79,18 @@ export default function CheckoutPage() {
   const signupTimer = useRef<number | undefined>(undefined);
   useEffect(() => () => window.clearTimeout(signupTimer.current), []);
 
-  const amounts = checkoutAmounts(lines, cycle, verdict);
+  const amountDue = checkoutAmounts(lines, cycle, undefined).amountDue;
+  const coupon = useCouponVerdict(cycle, amountDue);
+  const amounts = checkoutAmounts(lines, cycle, coupon.verdict);
   const check = validateCard(card.number, card.expiry, card.cvc);
-  const applied = verdict?.valid ? verdict : undefined;
 
   const pay = () => {
     setFormError('');
-    const problem = orderProblem(session, details.billingEmail, details.companyName);
+    const problem = orderProblem(session, details.billingEmail, details.companyName, amounts.needsContact);
     if (problem || !session) {
       setFormError(problem ?? NO_SESSION);
-      if (!session) signupTimer.current = window.setTimeout(() => navigate('/signup'), SIGNUP_DELAY_MS);
+      if (!session && !amounts.needsContact)
+        signupTimer.current = window.setTimeout(() => navigate('/signup'), SIGNUP_DELAY_MS);
       return;
     }
     order.submit({
@@ -106,13 +106,10 @@ export default function CheckoutPage() {
         billingEmail: details.billingEmail,
         companyName: details.companyName,
         country: details.country,
-        ...(applied && { couponCode: applied.code || couponCode }),
+        ...(coupon.appliedCode && { couponCode: coupon.appliedCode }),
       },
     });
   };
-
-  const applyCoupon = () =>
-    couponCheck.mutate({ code: couponCode, subtotal: amounts.amountDue }, { onSuccess: setVerdict });
 
   const errorLine = formError || (order.error ? orderFailure(order.error) : '');
   const cardBlocked = method === 'card' && (card.holder.trim() === '' || !check.allValid);
@@ -159,28 +156,29 @@ export default function CheckoutPage() {
               lines={lines}
               cycle={cycle}
               amounts={amounts}
-              couponCode={applied && (applied.code || couponCode)}
+              couponCode={coupon.appliedCode}
               coupon={
                 <CouponBox
                   code={couponCode}
                   onCode={setCouponCode}
-                  verdict={verdict}
-                  checking={couponCheck.isPending}
+                  verdict={coupon.verdict}
+                  checking={coupon.checking}
+                  rechecking={coupon.rechecking}
                   nothingDue={amounts.amountDue <= 0}
                   offers={offers}
-                  onApply={applyCoupon}
+                  onApply={() => coupon.apply(couponCode)}
                   onRemove={() => {
-                    setVerdict(undefined);
+                    coupon.clear();
                     setCouponCode('');
                   }}
                   onPickOffer={(code) => {
                     setCouponCode(code);
-                    setVerdict(undefined);
+                    coupon.clear();
                   }}
                 />
               }
               busy={order.busy}
-              payDisabled={order.busy || cardBlocked}
+              payDisabled={order.busy || cardBlocked || coupon.rechecking}
               onPay={pay}
             />
           </aside>

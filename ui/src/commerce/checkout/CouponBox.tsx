@@ -9,6 +9,8 @@ interface CouponBoxProps {
   verdict: CouponVerdict | undefined;
   /** Whether a validation is running. */
   checking: boolean;
+  /** The coupon is asked about again for a changed cycle; the old verdict no longer counts. */
+  rechecking: boolean;
   /** Nothing to take a coupon off: the amount due is 0 or less. */
   nothingDue: boolean;
   offers: readonly Coupon[];
@@ -25,6 +27,7 @@ export function CouponBox(props: CouponBoxProps) {
   const { code, verdict, checking, offers } = props;
   const id = useId();
   const applied = verdict?.valid === true;
+  const locked = applied || props.rechecking;
 
   return (
     <div className="checkout-coupon">
@@ -38,10 +41,10 @@ export function CouponBox(props: CouponBoxProps) {
           placeholder="e.g. LAUNCH15"
           autoComplete="off"
           value={code}
-          disabled={applied}
+          disabled={locked}
           onChange={(event) => props.onCode(couponCodeInput(event.target.value))}
         />
-        {applied ? (
+        {locked ? (
           <button type="button" className="btn btn-secondary" onClick={props.onRemove}>
             Remove
           </button>
@@ -56,6 +59,7 @@ export function CouponBox(props: CouponBoxProps) {
           </button>
         )}
       </div>
+      {props.rechecking && <p role="status">{`Checking ${code} for this billing cycle…`}</p>}
       {verdict && (
         <p className={applied ? 'checkout-ok' : 'err'} role="status">
           {applied ? `✓ ${verdict.description}`.trimEnd() : couponMessage(verdict.error)}

@@ -10,6 +10,7 @@ import {
   planFor,
   type BillingCycle,
 } from '../plans';
+import { CONTACT_SALES } from './api/messages';
 import { cents, type CheckoutAmounts } from './amounts';
 import '../cart/summary.css';
 import '../products/iconFrame.css';
@@ -45,7 +46,7 @@ function SummaryRow({ line }: { line: CartLine }) {
         <strong>{product.displayName}</strong>
         <span className="muted">
           {plan.name}
-          {seated && ` · ${line.seats} seats`}
+          {seated && ` · ${line.seats} seat${line.seats === 1 ? '' : 's'}`}
         </span>
       </span>
       <strong className="checkout-summary-amount">{lineAmountLabel(lineMonthlyAmount(line))}</strong>
@@ -103,11 +104,7 @@ export function OrderSummary({
           <dd>{payToday}</dd>
         </div>
       </dl>
-      {amounts.needsContact && (
-        <p className="cart-note">
-          Sovereign-tier items will be finalised by our team and may adjust the final amount.
-        </p>
-      )}
+      {amounts.needsContact && <p className="cart-note">{CONTACT_SALES}</p>}
       <button type="button" className="btn btn-brand btn-block btn-lg" disabled={payDisabled} onClick={onPay}>
         {busy ? (
           <>

@@ -17,7 +17,18 @@ export interface Grant {
   cardLast4?: string;
   couponCode?: string;
   couponDiscount?: number;
+  /** Where the grant stands in its term; older platforms do not say. */
+  status?: GrantStatus;
+  /** The last day of a grace period, while a failed renewal is retried. */
+  graceUntil?: string;
+  /** USD per seat per month as charged on its order. */
+  unitPrice?: number;
+  /** Its share of the organisation's monthly run rate, as billed. */
+  monthlyAmount?: number;
 }
 
+export type GrantStatus = 'active' | 'grace' | 'expired';
+
 /** Provisioned by the platform and switched on by the customer. */
-export const isActiveGrant = (grant: Grant): boolean => grant.provisioned && grant.userEnabled;
+export const isActiveGrant = (grant: Pick<Grant, 'provisioned' | 'userEnabled'>): boolean =>
+  grant.provisioned && grant.userEnabled;

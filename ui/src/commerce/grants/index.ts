@@ -1,4 +1,4 @@
-export type { Grant } from './grant';
+export type { Grant, GrantStatus } from './grant';
 export { isActiveGrant } from './grant';
 export { mapGrant, type GrantDefaults } from './mapGrant';
 export { GRANTS_CHANGE_EVENT, readGrantsCache, subscribeGrantsCache, writeGrantsCache } from './grantsCache';

@@ -88,6 +88,22 @@ describe('mapGrant', () => {
   });
 });
 
+describe('mapGrant term and charge', () => {
+  it.each([
+    [
+      'a grant in grace with its charge',
+      { status: 'grace', grace_until: '2027-02-14', unit_price: 39, monthly_amount: '390' },
+      { status: 'grace', graceUntil: '2027-02-14', unitPrice: 39, monthlyAmount: 390 },
+    ],
+    ['an unknown status and a charge that is no number', { status: 'paused', monthly_amount: 'n/a' }, {}],
+  ])('reads %s', (_, wire, expected) => {
+    const grant = mapGrant(wire);
+    for (const name of ['status', 'graceUntil', 'unitPrice', 'monthlyAmount'] as const) {
+      expect(grant[name]).toBe(expected[name as keyof typeof expected]);
+    }
+  });
+});
+
 describe('newSubscriptionCode', () => {
   it('makes ZRV- and three groups of four from the alphabet without I, L, O and U', () => {
     const codes = Array.from({ length: 200 }, newSubscriptionCode);

@@ -27,6 +27,11 @@ const wireCycle = (record: WireRecord): Grant['billingCycle'] | undefined => {
   return cycle === 'monthly' || cycle === 'annual' ? cycle : undefined;
 };
 
+const wireStatus = (record: WireRecord): Grant['status'] => {
+  const status = wireText(record, 'status');
+  return status === 'active' || status === 'grace' || status === 'expired' ? status : undefined;
+};
+
 /** Leaves out the optional fields that have no value, as the stored records do. */
 function optional<K extends string, V>(name: K, value: V | undefined): Partial<Record<K, V>> {
   return value === undefined ? {} : ({ [name]: value } as Record<K, V>);
@@ -55,5 +60,9 @@ export function mapGrant(wire: unknown, defaults: GrantDefaults = {}): Grant {
     ...optional('cardLast4', wireText(record, 'card_last4') ?? defaults.cardLast4),
     ...optional('couponCode', wireText(record, 'coupon_code') ?? defaults.couponCode),
     ...optional('couponDiscount', wireNumber(record, 'coupon_discount')),
+    ...optional('status', wireStatus(record)),
+    ...optional('graceUntil', wireText(record, 'grace_until')),
+    ...optional('unitPrice', wireNumber(record, 'unit_price')),
+    ...optional('monthlyAmount', wireNumber(record, 'monthly_amount')),
   };
 }

@@ -22,7 +22,7 @@ const grant = (change: Partial<Grant>): Grant => ({
 
 const order: CheckoutResult = {
   paymentRef: 'PAY-7Q2X',
-  status: 'pending',
+  status: 'succeeded',
   billingCycle: 'annual',
   monthlySubtotal: 312,
   discount: 562,
@@ -71,6 +71,28 @@ describe('OrderSuccessPage', () => {
     openWith(JSON.stringify(record));
     expect(screen.getByRole('region', { name: 'Payment' })).toHaveTextContent(billed);
     expect(screen.queryByText(/applied — saved/)).not.toBeInTheDocument();
+  });
+
+  it.each([
+    ['a card payment', 'succeeded', 'Billed annually · charged $2724.4 today', 'Succeeded'],
+    [
+      'a bank transfer',
+      'pending',
+      'Billed annually · $2724.4 due by bank transfer',
+      'Awaiting your transfer',
+    ],
+    [
+      'an invoice',
+      'invoiced',
+      'Billed annually · $2724.4 on the invoice sent to your billing email',
+      'Invoice sent',
+    ],
+  ])('says what happens next after %s', (_, status, line, badge) => {
+    openWith(JSON.stringify({ ...order, status }));
+    const payment = screen.getByRole('region', { name: 'Payment' });
+    expect(payment).toHaveTextContent(line);
+    expect(within(payment).getByText(badge)).toBeInTheDocument();
+    if (status !== 'succeeded') expect(payment).not.toHaveTextContent(/charged|Succeeded/);
   });
 
   it.each([

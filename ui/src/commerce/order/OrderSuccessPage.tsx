@@ -11,16 +11,32 @@ const nextSteps: [lead: string, text: string][] = [
   ['Today', 'invite team members via Single Sign-On or one-by-one.'],
 ];
 
+/** What the payment line says happens next, by the order's status: only a card is charged today. */
+function paymentState(order: Partial<CheckoutResult>): { line: string; badge: string; tone: string } {
+  const amount = `$${order.totalToday ?? 0}`;
+  if (order.status === 'pending') {
+    return { line: `${amount} due by bank transfer`, badge: 'Awaiting your transfer', tone: 'gold' };
+  }
+  if (order.status === 'invoiced') {
+    return {
+      line: `${amount} on the invoice sent to your billing email`,
+      badge: 'Invoice sent',
+      tone: 'gold',
+    };
+  }
+  return { line: `charged ${amount} today`, badge: 'Succeeded', tone: 'green' };
+}
+
 function PaymentPanel({ order }: { order: Partial<CheckoutResult> }) {
   const couponDiscount = Number(order.couponDiscount ?? 0);
+  const state = paymentState(order);
   return (
     <section className="card order-payment" aria-label="Payment">
       <div>
         <span className="order-label">Payment reference</span>
         <code className="order-reference">{order.paymentRef}</code>
         <p className="muted">
-          {order.billingCycle === 'annual' ? 'Billed annually' : 'Billed monthly'} · charged $
-          {order.totalToday ?? 0} today
+          {order.billingCycle === 'annual' ? 'Billed annually' : 'Billed monthly'} · {state.line}
         </p>
         {order.couponCode && couponDiscount > 0 && (
           <p className="order-coupon-pill">
@@ -28,7 +44,7 @@ function PaymentPanel({ order }: { order: Partial<CheckoutResult> }) {
           </p>
         )}
       </div>
-      <span className="badge badge-green">Succeeded</span>
+      <span className={`badge badge-${state.tone}`}>{state.badge}</span>
     </section>
   );
 }

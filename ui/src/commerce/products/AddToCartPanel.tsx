@@ -7,8 +7,6 @@ import { isPricedPerSeat, planFor, planOptionLabel, plans } from '../plans/plans
 import type { ProductChoice } from './useProductChoice';
 import '../cart/summary.css';
 
-const MAX_SEATS = 10000;
-
 function monthlyText(planId: string, seats: number): string {
   const plan = planFor(planId);
   if (plan.priceMonthly === undefined) return 'Contact sales';
@@ -50,7 +48,7 @@ export function AddToCartPanel({ product, choice }: { product: ProductRecord; ch
           <label className="label" htmlFor={seatsFieldId}>
             Seats
           </label>
-          <SeatsField id={seatsFieldId} max={MAX_SEATS} value={choice.seats} onChange={choice.setSeats} />
+          <SeatsField id={seatsFieldId} value={choice.seats} onChange={choice.setSeats} />
         </div>
       ) : null}
       <dl className="cart-lines">

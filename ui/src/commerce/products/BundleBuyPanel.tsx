@@ -32,7 +32,7 @@ export function BundleBuyPanel({ bundle, memberCount, colour, choice }: BundleBu
         <label className="label" htmlFor={seatsId}>
           {countLabel}
         </label>
-        <SeatsField id={seatsId} max={10000} value={choice.seats} onChange={choice.setSeats} />
+        <SeatsField id={seatsId} value={choice.seats} onChange={choice.setSeats} />
       </div>
       <dl className="cart-lines">
         <div className="cart-line">

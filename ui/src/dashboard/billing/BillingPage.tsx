@@ -6,6 +6,7 @@ import { useDashboardGrants } from '../api/grants';
 import { GrantAutoRenewal } from '../products/GrantAutoRenewal';
 import { EmptyGrants } from '../shared/EmptyGrants';
 import { chargeLabel } from '../shared/grantCharge';
+import { grantTermRow } from '../shared/grantTerm';
 import { cardOnFileLabel, monthlyRunRate } from '../shared/grantFigures';
 import { ProductTile } from '../shared/ProductTile';
 import { StatTile } from '../shared/StatTile';
@@ -22,6 +23,7 @@ function cycleLine(grant: Grant): string {
 function BillingRow({ grant, refetch }: { grant: Grant; refetch(): void }) {
   const product = findProduct(grant.productId);
   if (!product) return null;
+  const term = grantTermRow(grant);
   return (
     <li className="bill-row">
       <ProductTile product={product} size={44} />
@@ -32,8 +34,8 @@ function BillingRow({ grant, refetch }: { grant: Grant; refetch(): void }) {
         </div>
       </div>
       <div>
-        <div className="dash-label">Valid till</div>
-        <div>{grant.endDate || '—'}</div>
+        <div className="dash-label">{term?.label ?? 'Term'}</div>
+        <div>{term?.value ?? '—'}</div>
         <div className="dash-muted">{cycleLine(grant)}</div>
       </div>
       <div>

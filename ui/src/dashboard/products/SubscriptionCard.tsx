@@ -1,9 +1,10 @@
 import type { CSSProperties, ReactNode } from 'react';
 import { Link } from 'react-router';
 import { suiteColour, type ProductRecord } from '../../commerce/catalog';
-import { isActiveGrant, type Grant } from '../../commerce/grants';
+import type { Grant } from '../../commerce/grants';
 import { planFor } from '../../commerce/plans';
 import { chargeLabel } from '../shared/grantCharge';
+import { grantStateBadge, grantTermRow } from '../shared/grantTerm';
 import { ProductTile } from '../shared/ProductTile';
 import { GrantAutoRenewal } from './GrantAutoRenewal';
 import { subscriptionLaunchUrl } from './productLaunch';
@@ -34,13 +35,13 @@ export function SubscriptionCard({ grant, product, refetch }: SubscriptionCardPr
   const plan = planFor(grant.planId);
   const colour = suiteColour(product.suite);
   const tint = { '--suite-colour': colour } as CSSProperties;
+  const badge = grantStateBadge(grant);
+  const term = grantTermRow(grant);
   return (
     <article className="card sub-card" aria-label={product.displayName} style={tint}>
       <div className="sub-head">
         <ProductTile product={product} size={56} />
-        <span className={`badge ${isActiveGrant(grant) ? 'badge-green' : 'badge-grey'}`}>
-          {isActiveGrant(grant) ? 'Active' : 'Pending'}
-        </span>
+        <span className={`badge badge-${badge.tone}`}>{badge.text}</span>
       </div>
       <h3 className="sub-name">{product.displayName}</h3>
       <div className="dash-muted">
@@ -74,7 +75,7 @@ export function SubscriptionCard({ grant, product, refetch }: SubscriptionCardPr
       <dl className="sub-rows">
         <Row label="Seats">{grant.seats}</Row>
         {grant.startDate && <Row label="Activated on">{grant.startDate}</Row>}
-        {grant.endDate && <Row label="Valid till">{grant.endDate}</Row>}
+        {term && <Row label={term.label}>{term.value}</Row>}
         {grant.billingCycle && <Row label="Billing cycle">{capitalised(grant.billingCycle)}</Row>}
         <Row label="Auto-renew">
           <GrantAutoRenewal grant={grant} productName={product.displayName} refetch={refetch} />

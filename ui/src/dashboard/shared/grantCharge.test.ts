@@ -15,7 +15,18 @@ describe('grantMonthlyCharge and chargeLabel', () => {
     expect(chargeLabel(grant)).toBe(label);
   });
 
-  it('prices a bundle by its plan, not by the bundle seat price', () => {
+  it.each([
+    ['a bundle at its charged seat price', { planId: 'team', seats: 10, monthlyAmount: 390 }, 390, '$390'],
+    ['a coupon share below the plan price', { planId: 'team', seats: 3, monthlyAmount: 30.6 }, 30.6, '$31'],
+    ['a free charge', { planId: 'enterprise', seats: 5, monthlyAmount: 0 }, 0, '$0'],
+    ['an expired grant', { planId: 'team', seats: 3, status: 'expired', monthlyAmount: 36 }, 0, 'Not billed'],
+    ['a grant in grace', { planId: 'team', seats: 3, status: 'grace', monthlyAmount: 36 }, 36, '$36'],
+  ] as const)('takes the charge the service sends: %s', (_, grant, charge, label) => {
+    expect(grantMonthlyCharge(grant)).toBe(charge);
+    expect(chargeLabel(grant)).toBe(label);
+  });
+
+  it('prices a bundle by its plan, not by the bundle seat price, on a platform that sends no charge', () => {
     expect(grantMonthlyCharge({ planId: 'team', seats: 10 })).toBe(120);
   });
 });

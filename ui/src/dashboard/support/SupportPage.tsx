@@ -77,7 +77,7 @@ export function SupportPage() {
       <section className="card" aria-labelledby="support-contact-title">
         <h2 id="support-contact-title">Contact Ostrel support</h2>
         <p className="dash-muted dash-intro">
-          Submit a request. Our team replies via <strong>{deployment.supportContactEmail}</strong>(moving to{' '}
+          Submit a request. Our team replies via <strong>{deployment.supportContactEmail}</strong> (moving to{' '}
           <code>{deployment.supportAliasEmail}</code> once that alias goes live). Your ticket is logged in
           your dashboard below.
         </p>

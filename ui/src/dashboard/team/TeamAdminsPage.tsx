@@ -16,6 +16,7 @@ import {
 import { suggestedEmail } from './emailSuggestion';
 import { PasswordCell } from './PasswordCell';
 import { copyCredentials, isLocked } from './rowStatus';
+import { teamRefusalMessage } from '../messages';
 import './team.css';
 
 const PLACEHOLDER_DOMAIN = 'your-domain.com';
@@ -208,7 +209,7 @@ export function TeamAdminsPage() {
       role: 'org_admin',
     });
     if (result.error !== undefined) {
-      update(row.id, { status: 'error', errorMsg: result.error });
+      update(row.id, { status: 'error', errorMsg: teamRefusalMessage(result.error) });
       return;
     }
     update(row.id, {

@@ -11,6 +11,7 @@ import { generatePassword } from './generatePassword';
 import { PasswordCell } from './PasswordCell';
 import { copyCredentials, GENERATED_PASSWORD_LENGTH, isLocked } from './rowStatus';
 import { seatCredentials, seatKey, seatRowProblem, seatRowsOf, type SeatRow } from './seatRows';
+import { teamRefusalMessage } from '../messages';
 import '../dashboard.css';
 import './team.css';
 
@@ -171,7 +172,7 @@ function SeatTable({ session }: { session: Session }) {
       role: row.role,
     });
     if (result.error !== undefined) {
-      update(key, { status: 'error', errorMsg: result.error });
+      update(key, { status: 'error', errorMsg: teamRefusalMessage(result.error) });
       return;
     }
     update(key, {

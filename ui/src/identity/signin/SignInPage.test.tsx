@@ -1,7 +1,7 @@
 import { screen } from '@testing-library/react';
 import { describe, expect, it, vi } from 'vitest';
 import { readAdminSession } from '../../services/stores/adminSession';
-import { readSession } from '../../services/stores/session';
+import { readSession, writeSession } from '../../services/stores/session';
 import { fakeService, type Answer, type FakeService } from '../../test/fakeService';
 import { renderPage } from '../../test/renderPage';
 import * as oidcSession from '../sso/oidcSession';
@@ -20,10 +20,15 @@ function serve(answers: Record<string, Answer>) {
   for (const [path, answer] of Object.entries(answers)) service.on(path, answer);
 }
 
-function renderSignIn() {
+function renderSignIn(url = '/login') {
   const { user } = renderPage(<SignInPage />, {
     path: '/login',
-    routes: { '/dashboard': <p>dashboard page</p>, '/admin': <p>console page</p> },
+    url,
+    routes: {
+      '/dashboard': <p>dashboard page</p>,
+      '/admin': <p>console page</p>,
+      '/checkout': <p>checkout page</p>,
+    },
   });
   const email = screen.getByLabelText('Work email');
   const password = screen.getByLabelText('Password');
@@ -39,6 +44,26 @@ const pathsAsked = () => service.calls.map(({ path }) => path);
 const lastCall = () => service.calls.at(-1);
 
 describe('SignInPage', () => {
+  it('after a session ended: ends the stored one, says so, and returns to the page left', async () => {
+    writeSession({
+      partyId: 'p-0',
+      tenantId: 't-0',
+      email: 'old@acme.example',
+      displayName: 'Old',
+      isAdmin: true,
+      handle: 'o'.repeat(32),
+    });
+    serve({ [LOGIN]: customer });
+    const { signIn } = renderSignIn('/login?ended=1&next=%2Fcheckout');
+    expect(screen.getByRole('status')).toHaveTextContent(
+      'Your session has ended. Sign in again to continue where you left off.',
+    );
+    expect(readSession()).toBeNull();
+    await signIn('ada@acme.example', 'secret');
+    expect(await screen.findByText('checkout page')).toBeInTheDocument();
+    expect(readSession()).toMatchObject({ partyId: 'p-1' });
+  });
+
   it('signs a customer in and opens the dashboard', async () => {
     serve({ [LOGIN]: customer });
     const { signIn } = renderSignIn();

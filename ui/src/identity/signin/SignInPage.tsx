@@ -1,6 +1,8 @@
-import { useId, useState, type FormEvent } from 'react';
-import { Link, useNavigate } from 'react-router';
+import { useEffect, useId, useState, type FormEvent } from 'react';
+import { Link, useLocation, useNavigate } from 'react-router';
 import { PasswordField } from '../../app/widgets/PasswordField';
+import { writeSession } from '../../services/stores/session';
+import { pageAfterSignIn, SESSION_ENDED_NOTICE, sessionEndedReturn } from '../../services/session/sessionEnd';
 import { signInFailure } from '../api/messages';
 import { useSignIn } from '../api/useSignIn';
 import { AuthFrame } from '../frame/AuthFrame';
@@ -18,6 +20,11 @@ const points = [
 /** The sign-in page: the console operator goes to the console, everyone else to the dashboard. */
 export default function SignInPage() {
   const navigate = useNavigate();
+  const { ended, next } = sessionEndedReturn(useLocation().search);
+  // A service refused the stored session: it is over here too.
+  useEffect(() => {
+    if (ended) writeSession(null);
+  }, [ended]);
   const emailId = useId();
   const [email, setEmail] = useState('');
   const [password, setPassword] = useState('');
@@ -31,7 +38,7 @@ export default function SignInPage() {
   const submit = (event: FormEvent<HTMLFormElement>) => {
     event.preventDefault();
     setSsoError('');
-    signIn.mutate({ email, password }, { onSuccess: (next) => navigate(next) });
+    signIn.mutate({ email, password }, { onSuccess: (landing) => navigate(pageAfterSignIn(landing, next)) });
   };
 
   const showSsoFailure = (message: string) => {
@@ -50,6 +57,11 @@ export default function SignInPage() {
       <p className="muted auth-lede">
         Use your administrator credentials. Members of your organisation sign in at their product domain.
       </p>
+      {ended && (
+        <p className="operator-notice" role="status">
+          {SESSION_ENDED_NOTICE}
+        </p>
+      )}
       <SingleSignOnButton onFailure={showSsoFailure} />
       <div className="auth-divider">or use legacy form</div>
       <form className="col auth-form" onSubmit={submit}>

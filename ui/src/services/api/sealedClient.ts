@@ -2,6 +2,7 @@ import { base64UrlEncode } from './base64Url';
 import { currentKeyId, getEncryptionKey } from './encryptionKey';
 import { openEnvelope, sealEnvelope } from './envelope';
 import { ServiceError } from './serviceError';
+import { reportUnauthorised } from '../session/sessionEnd';
 
 export const SEALED_MEDIA_TYPE = 'application/meridel-sealed; v=1';
 
@@ -45,16 +46,18 @@ export async function sealedPost(path: string, body: unknown, options: RequestIn
   const kid = currentKeyId();
   const envelope = sealEnvelope(kid, wrapped, iv, ciphertext);
 
+  const headers = layeredHeaders(
+    { 'Content-Type': SEALED_MEDIA_TYPE, Accept: SEALED_MEDIA_TYPE, 'X-Meridel-Kid': kid },
+    options.headers,
+  );
   const response = await fetch(path, {
     method: 'POST',
     credentials: 'include',
     ...options,
-    headers: layeredHeaders(
-      { 'Content-Type': SEALED_MEDIA_TYPE, Accept: SEALED_MEDIA_TYPE, 'X-Meridel-Kid': kid },
-      options.headers,
-    ),
+    headers,
     body: envelope,
   });
+  if (response.status === 401) reportUnauthorised(headers);
   if (!response.ok) throw new ServiceError(`sealed POST ${path} failed`, response.status);
   return decodeAnswer(response, key);
 }
@@ -62,18 +65,16 @@ export async function sealedPost(path: string, body: unknown, options: RequestIn
 /** Reads `path`, asking for an answer sealed under a fresh content key sent in "X-Meridel-EncKey". */
 export async function sealedGet(path: string, options: RequestInit = {}): Promise<unknown> {
   const { key, wrapped } = await newContentKey();
-  const response = await fetch(path, {
-    credentials: 'include',
-    ...options,
-    headers: layeredHeaders(
-      {
-        Accept: SEALED_MEDIA_TYPE,
-        'X-Meridel-Kid': currentKeyId(),
-        'X-Meridel-EncKey': base64UrlEncode(wrapped),
-      },
-      options.headers,
-    ),
-  });
+  const headers = layeredHeaders(
+    {
+      Accept: SEALED_MEDIA_TYPE,
+      'X-Meridel-Kid': currentKeyId(),
+      'X-Meridel-EncKey': base64UrlEncode(wrapped),
+    },
+    options.headers,
+  );
+  const response = await fetch(path, { credentials: 'include', ...options, headers });
+  if (response.status === 401) reportUnauthorised(headers);
   if (!response.ok) throw new ServiceError(`sealed GET ${path} failed`, response.status);
   return decodeAnswer(response, key);
 }

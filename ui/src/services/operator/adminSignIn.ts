@@ -2,6 +2,7 @@ import { emptyOnFailure } from '../api/failure';
 import { billingPath } from '../api/servicePaths';
 import { sealedPost } from '../api/sealedClient';
 import { wireError, wireRecord, wireText } from '../api/wireRecord';
+import { ADMIN_TOKEN_HEADER } from '../session/sessionEnd';
 import { readAdminSession, writeAdminSession, type AdminSession } from '../stores/adminSession';
 
 async function signInOrFail(email: string, password: string): Promise<AdminSession | null> {
@@ -27,5 +28,5 @@ export const adminSignIn = (email: string, password: string): Promise<AdminSessi
 /** The header set of admin reads: the admin token when a session is stored, else no header. */
 export function adminHeaders(): Record<string, string> {
   const session = readAdminSession();
-  return session?.token ? { 'X-Sllquzi-Fadfl': session.token } : {};
+  return session?.token ? { [ADMIN_TOKEN_HEADER]: session.token } : {};
 }

@@ -5,3 +5,5 @@ export { KpiTile } from './KpiTile';
 export { ProductIcon, productColour, productName } from './ProductIcon';
 export { RiskTile } from './RiskTile';
 export { StylePill } from './StatusPill';
+export { ShowMoreButton } from './ShowMoreButton';
+export { ROWS_PER_PAGE, usePagedRows, type PagedRows } from './usePagedRows';

@@ -1,3 +1,4 @@
+import { deployment } from '../../../app/deployment';
 import { failureMessage } from '../../../services/api/failure';
 
 /** The checkout's sentences for the user, and the coupon service's error words in words. */
@@ -8,6 +9,7 @@ export const ORDER_FAILED = 'Could not complete purchase.';
 export const NO_SESSION = 'Please onboard your organisation first.';
 export const INVALID_BILLING_EMAIL = 'Please enter a valid billing email.';
 export const MISSING_COMPANY = 'Please enter your company name.';
+export const CONTACT_SALES = `Items priced by our team cannot be bought here: remove them from the cart and write to ${deployment.salesContactEmail} for a quote.`;
 
 const couponMessages: Readonly<Record<string, string>> = {
   coupon_unknown: 'Unknown coupon code.',
@@ -26,5 +28,24 @@ export function couponMessage(error: string | undefined): string {
   );
 }
 
-/** What the error line shows for an order that failed: the failure's own words, else a plain sentence. */
-export const orderFailure = (failure: unknown): string => failureMessage(failure, ORDER_FAILED);
+const orderRefusals: Readonly<Record<string, string>> = {
+  contact_sales: CONTACT_SALES,
+  invalid_seats: 'Each product takes from 1 to 10,000 seats. Change the seats in your cart and try again.',
+  empty_cart: 'Your cart is empty. Add a product before paying.',
+  unknown_product: 'A product in your cart is no longer sold. Remove it from the cart and try again.',
+  unknown_plan: 'A plan in your cart is no longer offered. Choose another plan in the cart.',
+  invalid_billing_cycle: 'Choose monthly or annual billing.',
+  invalid_payment_method: 'Choose card, bank transfer or invoice.',
+  invalid_card: 'The card was not accepted. Check its details and try again.',
+};
+
+/**
+ * What the error line shows for an order that failed: a refusal word as its sentence (a coupon's
+ * own words as the coupon box says them), any other failure's own words, else a plain sentence.
+ */
+export function orderFailure(failure: unknown): string {
+  const text = failureMessage(failure, ORDER_FAILED);
+  if (Object.hasOwn(orderRefusals, text)) return orderRefusals[text];
+  if (Object.hasOwn(couponMessages, text)) return `${couponMessages[text]} Remove the coupon and try again.`;
+  return text;
+}
