@@ -8,6 +8,7 @@
 
 #include "envelope/key_ring.hpp"
 #include "identity/accounts.hpp"
+#include "identity/sessions.hpp"
 #include "seed/demo_seed.hpp"
 #include "support/test_platform.hpp"
 

@@ -12,6 +12,7 @@
 #include "billing/coupon_store.hpp"
 #include "billing/price_tables.hpp"
 #include "identity/accounts.hpp"
+#include "identity/sessions.hpp"
 #include "support/test_platform.hpp"
 
 namespace meridel::platform {

@@ -15,6 +15,7 @@
 #include "identity/sessions.hpp"
 #include "app/data_folder.hpp"
 #include "oidc/provider.hpp"
+#include "oidc/signing_key.hpp"
 #include "support/test_platform.hpp"
 
 namespace meridel::platform::oidc {

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "app/data_folder.hpp"
+#include "releases/release_folder.hpp"
 
 namespace meridel::platform {
 namespace {

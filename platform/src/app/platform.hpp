@@ -8,9 +8,14 @@
 #include <string>
 
 #include "app/data_folder.hpp"
+#include "billing/admin_tokens.hpp"
 #include "core/clock.hpp"
 #include "core/result.hpp"
 #include "http/guarded_server.hpp"
+#include "identity/sessions.hpp"
+#include "oidc/signing_key.hpp"
+#include "outbox/outbox.hpp"
+#include "releases/release_folder.hpp"
 #include "services/services.hpp"
 
 namespace meridel::platform {

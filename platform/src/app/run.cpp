@@ -14,6 +14,7 @@
 #include "billing/billing_logic.hpp"
 #include "billing/coupon_seed.hpp"
 #include "crypto/tls_certificate.hpp"
+#include "releases/release_folder.hpp"
 #include "seed/demo_seed.hpp"
 
 namespace meridel::platform {

@@ -1,5 +1,6 @@
 #include "billing/billing_logic.hpp"
 
+#include "billing/admin_tokens.hpp"
 #include "billing/billing_store.hpp"
 #include "core/random.hpp"
 #include "core/text.hpp"

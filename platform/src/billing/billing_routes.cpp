@@ -4,12 +4,14 @@
 #include <optional>
 
 #include "billing/admin_listings.hpp"
+#include "billing/admin_tokens.hpp"
 #include "billing/billing_logic.hpp"
 #include "billing/checkout_logic.hpp"
 #include "billing/grants_logic.hpp"
 #include "billing/payment_methods_logic.hpp"
 #include "billing/tickets_logic.hpp"
 #include "http/json_fields.hpp"
+#include "identity/sessions.hpp"
 #include "services/limits.hpp"
 
 namespace meridel::platform::billing {

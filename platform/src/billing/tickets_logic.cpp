@@ -8,6 +8,7 @@
 #include "core/random.hpp"
 #include "core/text.hpp"
 #include "identity/accounts.hpp"
+#include "outbox/outbox.hpp"
 
 namespace meridel::platform::billing {
 namespace {

@@ -3,6 +3,7 @@
 #include "http/json_fields.hpp"
 #include "identity/login.hpp"
 #include "identity/second_factor.hpp"
+#include "identity/sessions.hpp"
 #include "identity/signup.hpp"
 #include "identity/team.hpp"
 #include "services/limits.hpp"

@@ -2,6 +2,7 @@
 
 #include "identity/accounts.hpp"
 #include "identity/second_factor.hpp"
+#include "identity/sessions.hpp"
 
 namespace meridel::platform::identity {
 

@@ -8,6 +8,8 @@
 #include "crypto/password_hash.hpp"
 #include "identity/accounts.hpp"
 #include "identity/password_policy.hpp"
+#include "identity/sessions.hpp"
+#include "outbox/outbox.hpp"
 
 namespace meridel::platform::identity {
 namespace {

@@ -3,8 +3,10 @@
 #include <memory>
 #include <optional>
 
+#include "identity/sessions.hpp"
 #include "oidc/provider.hpp"
 #include "oidc/sign_in_page.hpp"
+#include "oidc/signing_key.hpp"
 
 namespace meridel::platform::oidc {
 namespace {

@@ -1,6 +1,7 @@
 #include "outbox/outbox_routes.hpp"
 
 #include "http/web_policy.hpp"
+#include "outbox/outbox.hpp"
 
 namespace meridel::platform::outbox {
 

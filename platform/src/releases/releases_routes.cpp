@@ -1,5 +1,6 @@
 #include "releases/releases_routes.hpp"
 
+#include "releases/release_folder.hpp"
 #include "releases/releases_logic.hpp"
 
 namespace meridel::platform::releases {

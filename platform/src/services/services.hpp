@@ -2,18 +2,31 @@
 
 #include <string>
 
-#include "billing/admin_tokens.hpp"
 #include "core/clock.hpp"
 #include "db/database.hpp"
 #include "envelope/key_ring.hpp"
-#include "identity/sessions.hpp"
-#include "oidc/signing_key.hpp"
-#include "outbox/outbox.hpp"
-#include "releases/release_folder.hpp"
 #include "services/limits.hpp"
 #include "services/throttle.hpp"
 
 namespace meridel::platform {
+
+// The modules' own parts are only named here: a module includes the header of what it uses, so
+// this header never includes a module that includes it back.
+namespace billing {
+class AdminTokens;
+}
+namespace identity {
+class SessionAuthority;
+}
+namespace oidc {
+class SigningKey;
+}
+namespace outbox {
+class Outbox;
+}
+namespace releases {
+class ReleaseFolder;
+}
 
 /// What the service modules share; made by the composition root (src/app) once the port is bound,
 /// lent to every module's `register_routes`. Modules never include src/app.
