@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "billing/paging.hpp"
 #include "billing/ticket_store.hpp"
 #include "http/reply.hpp"
 #include "services/services.hpp"
@@ -34,6 +35,6 @@ Reply create_ticket(const Services& services, const std::string& session_party, 
 
 /// The tickets of `party_id`, for that party's own session only.
 Reply party_tickets(const Services& services, const std::string& session_party,
-                    const std::string& party_id);
+                    const std::string& party_id, const Page& page);
 
 }  // namespace meridel::platform::billing
