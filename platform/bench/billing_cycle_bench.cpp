@@ -18,7 +18,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Stopwatch = std::chrono::steady_clock;
 using namespace meridel::platform;
 
 constexpr int kOrganisations = 1000;
@@ -26,7 +26,7 @@ const std::vector<std::string> kProducts = {"zorvmail",   "zorvconnect", "zorvhe
                                             "zorvinsure", "zorvgov",     "zorvcampus", "zorvretail",
                                             "zorvenergy", "zorvfarm"};
 
-double milliseconds(Clock::duration duration) {
+double milliseconds(Stopwatch::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
@@ -58,7 +58,7 @@ billing::OrderForm monthly_order(const identity::PartyRecord& party) {
 int main() {
     testing::TestPlatform platform;
     const Services& services = platform.platform().services();
-    const auto setup = Clock::now();
+    const auto setup = Stopwatch::now();
     for (int i = 0; i < kOrganisations; ++i) {
         const auto party = organisation(platform, "bench-" + std::to_string(i));
         billing::NewCardForm card{party.id, party.tenant_id, {}, true};
@@ -69,9 +69,11 @@ int main() {
         if (placed.body.contains("error")) return 1;
     }
     std::cout << "set-up: " << kOrganisations * kProducts.size() << " grants in "
-              << milliseconds(Clock::now() - setup) / 1000 << " s\n";
+              << milliseconds(Stopwatch::now() - setup) / 1000 << " s\n";
 
-    // A customer checking out over HTTPS while the run goes on.
+    // A customer checking out over HTTPS while the run goes on, signed in once the month has
+    // passed (a session idle that long has ended).
+    platform.clock().advance(31 * 86400);
     const auto shopper = organisation(platform, "bench-shopper");
     const std::string cookie = platform.platform().database().with(
         [&](const Connection& c) { return services.sessions.open(c, shopper.id); });
@@ -91,21 +93,20 @@ int main() {
         {"country", "Germany"}};
     client.sealed_post("/api/zizovirured/api/v1/billing/checkout", order);  // warm-up
 
-    platform.clock().advance(31 * 86400);
     std::atomic<bool> running = true;
     std::vector<double> checkouts;
     std::thread shopping([&] {
         while (running) {
-            const auto start = Clock::now();
+            const auto start = Stopwatch::now();
             const auto answer =
                 client.sealed_post("/api/zizovirured/api/v1/billing/checkout", order);
             if (answer.status != 200 || answer.json.contains("error")) return;
-            checkouts.push_back(milliseconds(Clock::now() - start));
+            checkouts.push_back(milliseconds(Stopwatch::now() - start));
         }
     });
-    const auto start = Clock::now();
+    const auto start = Stopwatch::now();
     const auto run = billing::run_billing_cycle(services);
-    const double elapsed = milliseconds(Clock::now() - start);
+    const double elapsed = milliseconds(Stopwatch::now() - start);
     running = false;
     shopping.join();
 

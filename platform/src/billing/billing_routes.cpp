@@ -23,8 +23,7 @@ constexpr std::size_t kPlanId = 40;
 constexpr std::size_t kCouponCode = 100;
 constexpr std::size_t kCardBrand = 20;
 constexpr std::size_t kCardLast4 = 4;
-constexpr std::size_t kTicketSubject = 300;
-constexpr std::size_t kTicketMessage = 20000;
+constexpr std::size_t kTicketText = 64 * 1024;
 constexpr std::size_t kTicketWord = 20;
 constexpr std::size_t kPaymentMethodWord = 20;
 constexpr std::size_t kMaxOrderLines = 200;
@@ -284,9 +283,10 @@ void register_ticket_routes(Router& router, Services& services) {
             form.party_id = fields.text("party_id", limits::kRecordId);
             form.tenant_id = fields.text("tenant_id", limits::kRecordId);
             form.email = fields.optional_text("email", limits::kEmail);
-            form.subject = fields.text("subject", kTicketSubject);
+            // Read up to the body's own limit, so that a long text is refused with its word.
+            form.subject = fields.text("subject", kTicketText);
             form.category = fields.optional_text("category", kTicketWord);
-            form.message = fields.text("message", kTicketMessage);
+            form.message = fields.text("message", kTicketText);
             form.priority = fields.optional_text("priority", kTicketWord);
             if (!fields.valid()) return Reply::invalid_request();
             return create_ticket(services, party, std::move(form));

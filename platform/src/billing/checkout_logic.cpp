@@ -129,8 +129,9 @@ Result<GrantRow> with_line_added(GrantRow live, const CartLine& line) {
     }
     if (!kept.monthly_amount || !added.monthly_amount) return fail("contact_sales");
     live.monthly_amount = *kept.monthly_amount + *added.monthly_amount;
-    live.unit_price = line.plan_id == live.plan_id ? added.unit_price
-                                                   : std::optional(*live.monthly_amount / live.seats);
+    live.unit_price = line.plan_id == live.plan_id
+                          ? added.unit_price
+                          : std::optional(*live.monthly_amount / live.seats);
     return live;
 }
 

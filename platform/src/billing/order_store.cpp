@@ -155,8 +155,7 @@ void save_grant_cycle(const Connection& connection, const GrantRow& grant) {
 }
 
 void update_grant_seats(const Connection& connection, const GrantRow& grant) {
-    run(connection,
-        "UPDATE grants SET seats = ?, unit_price = ?, monthly_amount = ? WHERE id = ?",
+    run(connection, "UPDATE grants SET seats = ?, unit_price = ?, monthly_amount = ? WHERE id = ?",
         grant.seats, grant.unit_price, grant.monthly_amount, grant.id);
 }
 

@@ -62,6 +62,9 @@ Reply create_ticket(const Services& services, const std::string& session_party, 
         (!form.email.empty() && !is_email(trimmed(form.email)))) {
         return Reply::refusal("invalid_ticket");
     }
+    if (form.subject.size() > kTicketSubjectBytes || form.message.size() > kTicketMessageBytes) {
+        return Reply::refusal("ticket_too_long");
+    }
 
     const std::int64_t now = services.clock.now();
     TicketRow ticket{random_id("ticket-"),
@@ -75,7 +78,9 @@ Reply create_ticket(const Services& services, const std::string& session_party, 
                      "open",
                      now,
                      now};
-    services.db.transaction([&](const Connection& c) {
+    const bool filed = services.db.transaction([&](const Connection& c) {
+        // Counted in the same unit of work as the insert, so tickets racing in cannot pass it.
+        if (tickets_opened_after(c, party->id, now - 24 * 60 * 60) >= kTicketsPerDay) return false;
         insert_ticket(c, ticket);
         // The confirmation goes to the party's own address, never to one taken from the request,
         // so a ticket cannot be used to mail anyone else.
@@ -87,8 +92,9 @@ Reply create_ticket(const Services& services, const std::string& session_party, 
             c, {kSupportContactEmail,
                 "New ticket from " + party->org_name + ": " + one_line(ticket.subject),
                 "From: " + ticket.email + " (" + party->org_name + ")\n" + ticket_summary(ticket)});
-        return Done{};
+        return true;
     });
+    if (!filed) return Reply::refusal("too_many_tickets");
     return Reply::ok({{"ticket", ticket_answer(ticket)}});
 }
 
