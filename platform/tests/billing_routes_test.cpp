@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <latch>
+#include <map>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -11,6 +13,7 @@
 #include "billing/coupon_seed.hpp"
 #include "billing/coupon_store.hpp"
 #include "billing/price_tables.hpp"
+#include "billing/tickets_logic.hpp"
 #include "identity/accounts.hpp"
 #include "identity/sessions.hpp"
 #include "support/test_platform.hpp"
@@ -102,8 +105,8 @@ json priced_carts() {
 }
 
 TEST_F(BillingRoutes, CheckoutPricesTheSharedCartsAsThePortalShowsThem) {
-    auto buyer = customer("pricing");
     std::set<std::string> codes;
+    int buyers = 0;
     std::size_t grants = 0;
     const json carts = priced_carts();
     for (const auto& cart : carts.at("carts")) {
@@ -111,13 +114,16 @@ TEST_F(BillingRoutes, CheckoutPricesTheSharedCartsAsThePortalShowsThem) {
         const auto& items = cart.at("items");
         const auto& expected = cart.at("expected");
         // The page prices ids it does not know (an unknown plan as "team"); an order names only
-        // what is sold, so such a cart is refused and writes nothing.
-        bool sold = !items.empty();
+        // what is sold, so such a cart is refused and writes nothing. A line that sales price is
+        // never ordered at $0 either.
+        bool sold = !items.empty() && !expected.at("needs_contact").get<bool>();
         for (const auto& item : items) {
             sold = sold && billing::price_tables().is_sellable(item.at("product_id").get<std::string>()) &&
                    billing::price_tables().find_plan(item.at("plan_id").get<std::string>());
         }
         for (const std::string cycle : {"monthly", "annual"}) {
+            // A buyer of its own for each order: a product bought again would add to the first.
+            auto buyer = customer("pricing-" + std::to_string(++buyers));
             const auto orders_before = platform.count("orders");
             const auto answer = buyer.client->sealed_post(kCheckout, order(buyer, items, cycle));
             ASSERT_EQ(answer.status, 200) << cycle;
@@ -134,17 +140,19 @@ TEST_F(BillingRoutes, CheckoutPricesTheSharedCartsAsThePortalShowsThem) {
             EXPECT_EQ(answer.json.at("status"), "succeeded");
             const auto& subscriptions = answer.json.at("subscriptions");
             ASSERT_EQ(subscriptions.size(), items.size());
+            // A product twice in one cart is one subscription holding the seats of both lines.
+            std::map<std::string, std::int64_t> seats;
             for (std::size_t i = 0; i < items.size(); ++i) {
                 EXPECT_EQ(subscriptions[i].at("product_id"), items[i].at("product_id"));
-                EXPECT_EQ(subscriptions[i].at("seats"), items[i].at("seats"));
+                EXPECT_EQ(subscriptions[i].at("seats"),
+                          seats[items[i].at("product_id")] += items[i].at("seats").get<std::int64_t>());
                 const std::string code = subscriptions[i].at("subscription_code");
                 EXPECT_TRUE(billing::is_subscription_code(code)) << code;
-                codes.insert(code);
-                ++grants;
+                if (codes.insert(code).second) ++grants;
             }
         }
     }
-    EXPECT_GT(grants, 20u);
+    EXPECT_GE(grants, 20u);
     EXPECT_EQ(codes.size(), grants);
     EXPECT_EQ(platform.count("grants"), static_cast<std::int64_t>(grants));
 }
@@ -213,8 +221,10 @@ TEST_F(BillingRoutes, OrdersRacingForTheLastUseOfACouponGetItOnce) {
         });
         json answers[2];
         std::latch start(2);
+        // A product of its own each round, so that the winner's orders never add to its grant.
+        const char* product = std::array{"zorvmail", "zorvconnect", "zorvhealth", "zorvbank"}[round];
         auto place = [&](Customer& who, json& answer) {
-            auto body = order(who, lines({{"zorvmail", "team", 2}}));
+            auto body = order(who, lines({{product, "team", 2}}));
             body["coupon_code"] = code;
             start.arrive_and_wait();
             answer = who.client->sealed_post(kCheckout, body).json;
@@ -275,6 +285,16 @@ TEST_F(BillingRoutes, AnOrderThatIsRefusedOrMalformedChangesNoRow) {
         {"another party", with("party_id", other.party_id), 403, "forbidden"},
         {"another tenant", with("tenant_id", other.tenant_id), 403, "forbidden"},
         {"a billing address without @", with("billing_email", "nobody"), 400, "invalid_request"},
+        {"a line whose price sales set", with("items", lines({{"zorvmail", "team", 1}, {"zorvbank", "sovereign", 5}})),
+         200, "contact_sales"},
+        {"a company name of spaces", with("company_name", "   "), 200, "company_name_required"},
+        {"no company name", with("company_name", ""), 200, "company_name_required"},
+        {"a company name with a line break", with("company_name", "Acme\nLtd"), 200, "invalid_text"},
+        {"a cardholder name starting with a NUL byte", with("cardholder_name", std::string("\0Ada", 4)), 200,
+         "invalid_text"},
+        {"a country the portal does not offer", with("country", "Atlantis"), 200, "unknown_country"},
+        {"a country in other letter case", with("country", "germany"), 200, "unknown_country"},
+        {"an intent key with a space", with("idempotency_key", "key one"), 400, "invalid_request"},
     };
     for (const auto& c : cases) {
         const auto answer = buyer.client->sealed_post(kCheckout, c.body);
@@ -319,7 +339,7 @@ TEST_F(BillingRoutes, NoCardNumberOrSecurityCodeReachesTheDatabase) {
 TEST_F(BillingRoutes, GrantsAreReadAndRenewedOnlyByTheirOwnParty) {
     auto owner = customer("owner");
     auto other = customer("nosy");
-    auto body = order(owner, lines({{"bundle.crm", "team", 25}, {"zorvmail", "sovereign", 2}, {"zorvbank", "enterprise", 7}}));
+    auto body = order(owner, lines({{"bundle.crm", "team", 25}, {"zorvmail", "free", 2}, {"zorvbank", "enterprise", 7}}));
     body["coupon_code"] = "launch15";
     const auto placed = owner.client->sealed_post(kCheckout, body).json;
     ASSERT_FALSE(placed.contains("error")) << placed.dump();
@@ -343,7 +363,7 @@ TEST_F(BillingRoutes, GrantsAreReadAndRenewedOnlyByTheirOwnParty) {
         EXPECT_EQ(grants[i].at("auto_renewal"), true);
         coupon_parts += grants[i].at("coupon_discount").get<std::int64_t>();
     }
-    EXPECT_EQ(grants[1].at("coupon_discount"), 0);  // the line sales will price saved nothing yet
+    EXPECT_EQ(grants[1].at("coupon_discount"), 0);  // the free line saved nothing
     EXPECT_EQ(coupon_parts, placed.at("coupon_discount"));
 
     const std::string grant_id = grants[0].at("grant_id");
@@ -495,6 +515,24 @@ TEST_F(BillingRoutes, TicketsAreListedToTheirOwnPartyAndConfirmedByMail) {
     EXPECT_EQ(platform.count("support_tickets"), 1);
 }
 
+TEST_F(BillingRoutes, APartyFilesTicketsWithinADailyLimitAndASize) {
+    auto owner = customer("chatty");
+    const auto file = [&](const std::string& subject, const std::string& message) {
+        return owner.client
+            ->sealed_post(kTickets, {{"party_id", owner.party_id}, {"tenant_id", owner.tenant_id},
+                                     {"subject", subject}, {"message", message}})
+            .json.value("error", "");
+    };
+    EXPECT_EQ(file(std::string(301, 's'), "Help"), "ticket_too_long");
+    EXPECT_EQ(file("Help", std::string(20001, 'm')), "ticket_too_long");
+    EXPECT_EQ(file(std::string(300, 's'), std::string(20000, 'm')), "");
+    for (int i = 1; i < billing::kTicketsPerDay; ++i) ASSERT_EQ(file("Again", "Help"), "") << i;
+    EXPECT_EQ(file("Once more", "Help"), "too_many_tickets");
+    EXPECT_EQ(platform.count("support_tickets"), billing::kTicketsPerDay);
+    platform.clock().advance(24 * 60 * 60);
+    EXPECT_EQ(file("The next day", "Help"), "");
+}
+
 TEST_F(BillingRoutes, AdminListingsNeedALiveAdminToken) {
     auto party = customer("insider");
     const std::string token = admin_token();
@@ -520,7 +558,7 @@ TEST_F(BillingRoutes, AdminListingsNeedALiveAdminToken) {
 TEST_F(BillingRoutes, AClientsFiguresComeFromItsGrantsAndTickets) {
     auto client = customer("figures");
     auto quiet = customer("quiet");
-    auto annual = order(client, lines({{"bundle.crm", "team", 25}, {"zorvmail", "sovereign", 3}}));
+    auto annual = order(client, lines({{"bundle.crm", "team", 25}, {"zorvmail", "free", 3}}));
     annual["coupon_code"] = "LAUNCH15";
     ASSERT_FALSE(client.client->sealed_post(kCheckout, annual).json.contains("error"));
     platform.clock().advance(10 * 24 * 60 * 60);
@@ -550,7 +588,7 @@ TEST_F(BillingRoutes, AClientsFiguresComeFromItsGrantsAndTickets) {
     EXPECT_EQ(figures.at("admin_party_id"), client.party_id);
     EXPECT_EQ(figures.at("admin_email"), "owner@figures.example");
     EXPECT_EQ(figures.at("created_at"), "2025-06-15T15:06:40Z");
-    // Worked by hand: the bundle at 39 a seat (975), the sovereign line left to sales (0), seven
+    // Worked by hand: the bundle at 39 a seat (975), the free line (0), seven
     // enterprise seats at 28 (196); the coupon paid once and is no recurring revenue.
     EXPECT_EQ(figures.at("subs_count"), 3);
     EXPECT_EQ(figures.at("seats"), 35);

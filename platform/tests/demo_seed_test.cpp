@@ -8,6 +8,7 @@
 #include <set>
 
 #include "billing/admin_tokens.hpp"
+#include "billing/billing_cycle.hpp"
 #include "billing/billing_logic.hpp"
 #include "billing/calendar.hpp"
 #include "billing/checkout.hpp"
@@ -137,7 +138,8 @@ TEST_F(DemoSeed, EveryPageOfTheConsoleHasSomethingTrueToShow) {
         }
     }
     EXPECT_GE(countries.size(), 10u);
-    EXPECT_EQ(plans, (std::set<std::string>{"enterprise", "free", "sovereign", "team"}));
+    // Sovereign is priced by sales, never through the checkout the portfolio orders through.
+    EXPECT_EQ(plans, (std::set<std::string>{"enterprise", "free", "team"}));
     EXPECT_TRUE(bundle && single);
     EXPECT_EQ(renewal_windows, (std::set<std::string>{"later", "month", "past", "week"}));
     EXPECT_EQ(renew_modes, (std::set<std::string>{"all", "mixed", "none"}));
@@ -191,6 +193,34 @@ TEST_F(DemoSeed, AClientsFiguresAgreeWithTheGrantsItsAdministratorSees) {
         EXPECT_EQ(client.at("auto_renewing"), automatic) << account.email;
         EXPECT_EQ(listed, codes) << account.email;
     }
+}
+
+TEST(DemoSeedToday, TheFirstBillingRunShowsRenewalsGraceAndExpiries) {
+    testing::TestPlatform platform;
+    const Services& services = platform.platform().services();
+    ASSERT_TRUE(seed_demo_portfolio(services, 7));
+    const auto run = billing::run_billing_cycle(services);
+    EXPECT_GE(run.renewed, 1);
+    EXPECT_GE(run.failed, 1);
+    EXPECT_GE(run.expired, 2);
+    EXPECT_EQ(billing::run_billing_cycle(services).renewed, 0);
+
+    std::set<std::string> statuses;
+    std::int64_t lapsed_clients = 0;
+    for (const auto& client : console_view(platform).clients) {
+        for (const auto& subscription : client.at("subscriptions")) {
+            statuses.insert(subscription.at("status"));
+            // A live subscription is either within its term or within its grace.
+            const auto end = days_from(platform, subscription.at("end_date"));
+            EXPECT_TRUE(end >= 0 || (subscription.at("status") == "grace" &&
+                                     days_from(platform, subscription.at("grace_until")) > 0))
+                << subscription.dump();
+        }
+        if (client.at("subs_count") == 0 && client.at("admin_email") != "") ++lapsed_clients;
+    }
+    EXPECT_EQ(statuses, (std::set<std::string>{"active", "grace"}));
+    // Two never bought; at least one more let its only subscription end.
+    EXPECT_GE(lapsed_clients, 3);
 }
 
 TEST(DemoPortfolio, EveryValueTellsEveryStoryAndDifferentValuesTellThemDifferently) {

@@ -10,7 +10,9 @@
 
 #include "app/data_folder.hpp"
 #include "app/options.hpp"
+#include "app/periodic_work.hpp"
 #include "app/platform.hpp"
+#include "billing/billing_cycle.hpp"
 #include "billing/billing_logic.hpp"
 #include "billing/coupon_seed.hpp"
 #include "crypto/tls_certificate.hpp"
@@ -19,6 +21,10 @@
 
 namespace meridel::platform {
 namespace {
+
+/// Renewals, grace and expiry are settled by the day; an hourly run notices a new day soon after
+/// it starts, and every run after the first of a day finds next to nothing to do.
+constexpr std::chrono::hours kBillingCycleInterval{1};
 
 int stop_with(const std::string& message) {
     std::cerr << "meridel-platform: " << message << '\n';
@@ -66,10 +72,15 @@ int serve(const Options& options) {
     const std::string data_root = opened->folder.root.string();
 
     static const SystemClock clock;
-    auto platform = Platform::start(
-        std::move(opened).value(),
-        PlatformConfig{options.host, options.port, options.web_root, show_mail, {},
-                       options.local_outbox, options.desktop_files}, clock);
+    auto platform = Platform::start(std::move(opened).value(),
+                                    PlatformConfig{options.host,
+                                                   options.port,
+                                                   options.web_root,
+                                                   show_mail,
+                                                   {},
+                                                   options.local_outbox,
+                                                   options.desktop_files},
+                                    clock);
     if (!platform) return stop_with(platform.failure().detail);
 
     auto generated = billing::ensure_operator((*platform)->database(), clock, operator_password);
@@ -88,6 +99,11 @@ int serve(const Options& options) {
                       << ", password (shown once): " << account.password << '\n';
         }
     }
+
+    // The first run settles whatever fell due while the platform was stopped, and the seeded
+    // portfolio's past renewals.
+    const PeriodicWork billing_cycle("billing cycle", kBillingCycleInterval,
+                                     [&] { billing::run_billing_cycle((*platform)->services()); });
 
     std::cout << "Meridel platform: " << (*platform)->web_origin() << "/ (data " << data_root
               << ")\n"

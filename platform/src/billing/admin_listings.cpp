@@ -1,36 +1,45 @@
 #include "billing/admin_listings.hpp"
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "billing/calendar.hpp"
 #include "billing/client_store.hpp"
-#include "billing/pricing.hpp"
+#include "billing/grant_prices.hpp"
 #include "billing/ticket_store.hpp"
 #include "billing/tickets_logic.hpp"
 
 namespace meridel::platform::billing {
 
-Money subscription_monthly_rate(const GrantRow& grant) {
-    return line_monthly_amount({grant.product_id, grant.plan_id, grant.seats}).value_or(0);
-}
+namespace {
+
+bool is_live(const GrantRow& grant) { return grant.status != "expired"; }
+
+}  // namespace
 
 ClientFigures client_figures(std::span<const GrantRow> grants, std::int64_t open_tickets) {
     ClientFigures figures;
     figures.open_tickets = open_tickets;
+    // Checkout adds a repurchase to the live grant; products held twice from before that are
+    // still one subscription.
+    std::set<std::string> products, renewing;
     for (const auto& grant : grants) {
-        ++figures.subs_count;
+        if (!is_live(grant)) continue;
+        products.insert(grant.product_id);
+        if (grant.auto_renewal) renewing.insert(grant.product_id);
         figures.seats += grant.seats;
-        figures.monthly_rate += subscription_monthly_rate(grant);
-        if (grant.auto_renewal) ++figures.auto_renewing;
+        figures.monthly_rate += run_rate_amount(grant);
         if (!figures.next_renewal || grant.end_date < *figures.next_renewal) {
             figures.next_renewal = grant.end_date;
         }
     }
+    figures.subs_count = static_cast<std::int64_t>(products.size());
+    figures.auto_renewing = static_cast<std::int64_t>(renewing.size());
     return figures;
 }
 
-Reply admin_clients(const Services& services) {
+Reply admin_clients(const Services& services, const Page& page) {
     struct Listing {
         std::vector<ClientRow> clients;
         std::vector<GrantRow> grants;
@@ -42,23 +51,28 @@ Reply admin_clients(const Services& services) {
     std::map<std::string, std::vector<GrantRow>> grants_by_tenant;
     for (const auto& grant : listing.grants) grants_by_tenant[grant.tenant_id].push_back(grant);
 
-    auto clients = nlohmann::json::array();
-    for (const auto& client : listing.clients) {
+    return Reply::ok(paged(listing.clients, page, "clients", [&](const ClientRow& client) {
         const auto& grants = grants_by_tenant[client.tenant_id];
         const auto tickets = listing.open_tickets.find(client.tenant_id);
-        const auto figures = client_figures(
-            grants, tickets == listing.open_tickets.end() ? 0 : tickets->second);
+        const auto figures =
+            client_figures(grants, tickets == listing.open_tickets.end() ? 0 : tickets->second);
         auto subscriptions = nlohmann::json::array();
         for (const auto& grant : grants) {
-            subscriptions.push_back({{"product_id", grant.product_id},
-                                     {"plan_id", grant.plan_id},
-                                     {"subscription_code", grant.subscription_code},
-                                     {"start_date", grant.start_date},
-                                     {"end_date", grant.end_date},
-                                     {"billing_cycle", grant.billing_cycle},
-                                     {"seats", grant.seats},
-                                     {"monthly_rate", subscription_monthly_rate(grant)},
-                                     {"auto_renewal", grant.auto_renewal}});
+            if (!is_live(grant)) continue;
+            const GrantPrices prices = grant_prices(grant);
+            nlohmann::json subscription = {{"product_id", grant.product_id},
+                                           {"plan_id", grant.plan_id},
+                                           {"subscription_code", grant.subscription_code},
+                                           {"start_date", grant.start_date},
+                                           {"end_date", grant.end_date},
+                                           {"billing_cycle", grant.billing_cycle},
+                                           {"seats", grant.seats},
+                                           {"monthly_rate", run_rate_amount(grant)},
+                                           {"unit_price", prices.unit_price.value_or(0)},
+                                           {"auto_renewal", grant.auto_renewal},
+                                           {"status", grant.status}};
+            if (grant.status == "grace") subscription["grace_until"] = grant.grace_until;
+            subscriptions.push_back(std::move(subscription));
         }
         nlohmann::json record = {{"tenant_id", client.tenant_id},
                                  {"name", client.name},
@@ -75,16 +89,13 @@ Reply admin_clients(const Services& services) {
                                  {"open_tickets", figures.open_tickets},
                                  {"subscriptions", std::move(subscriptions)}};
         if (figures.next_renewal) record["next_renewal"] = *figures.next_renewal;
-        clients.push_back(std::move(record));
-    }
-    return Reply::ok({{"clients", std::move(clients)}});
+        return record;
+    }));
 }
 
-Reply admin_tickets(const Services& services) {
+Reply admin_tickets(const Services& services, const Page& page) {
     const auto tickets = services.db.with([](const Connection& c) { return all_tickets(c); });
-    auto list = nlohmann::json::array();
-    for (const auto& ticket : tickets) list.push_back(ticket_answer(ticket));
-    return Reply::ok({{"tickets", std::move(list)}});
+    return Reply::ok(paged(tickets, page, "tickets", ticket_answer));
 }
 
 }  // namespace meridel::platform::billing

@@ -1,5 +1,6 @@
 #include "billing/billing_routes.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include "billing/billing_logic.hpp"
 #include "billing/checkout_logic.hpp"
 #include "billing/grants_logic.hpp"
+#include "billing/paging.hpp"
 #include "billing/payment_methods_logic.hpp"
 #include "billing/tickets_logic.hpp"
 #include "http/json_fields.hpp"
@@ -23,8 +25,7 @@ constexpr std::size_t kPlanId = 40;
 constexpr std::size_t kCouponCode = 100;
 constexpr std::size_t kCardBrand = 20;
 constexpr std::size_t kCardLast4 = 4;
-constexpr std::size_t kTicketSubject = 300;
-constexpr std::size_t kTicketMessage = 20000;
+constexpr std::size_t kTicketText = 64 * 1024;
 constexpr std::size_t kTicketWord = 20;
 constexpr std::size_t kPaymentMethodWord = 20;
 constexpr std::size_t kMaxOrderLines = 200;
@@ -32,6 +33,15 @@ constexpr std::size_t kMaxOrderLines = 200;
 constexpr std::int64_t kMaxSubtotal = 1'000'000'000'000;
 
 const std::string kAdminHeader = "X-Sllquzi-Fadfl";
+const std::string kIdempotencyHeader = "Idempotency-Key";
+constexpr std::size_t kIdempotencyKey = 100;
+
+/// Empty (no key), or up to kIdempotencyKey printable ASCII characters: what clients send as
+/// keys (UUIDs, random tokens).
+bool is_idempotency_key(std::string_view key) {
+    if (key.size() > kIdempotencyKey) return false;
+    return std::all_of(key.begin(), key.end(), [](char c) { return c > 0x20 && c < 0x7f; });
+}
 
 std::string path(std::string_view endpoint) { return service_path(kBillingPrefix, endpoint); }
 
@@ -98,6 +108,16 @@ std::optional<std::vector<CartLine>> order_lines(const nlohmann::json& body) {
     return lines;
 }
 
+std::optional<std::string> query_value(const Call& call, const char* name) {
+    if (!call.request.has_param(name)) return std::nullopt;
+    return call.request.get_param_value(name);
+}
+
+/// The page of a list a request asks for (`limit`, `cursor`); nothing for values not understood.
+std::optional<Page> requested_page(const Call& call) {
+    return page_from_query(query_value(call, "limit"), query_value(call, "cursor"));
+}
+
 /// The path's one captured id, unless it is longer than any id this service issues.
 std::optional<std::string> path_id(const Call& call) {
     if (call.request.matches.size() < 2) return std::nullopt;
@@ -148,7 +168,9 @@ void register_grant_routes(Router& router, Services& services) {
         return as_party(services, call, [&](const std::string& party) {
             const auto party_id = path_id(call);
             if (!party_id) return Reply::error(404, "not_found");
-            return party_grants(services, party, *party_id);
+            const auto page = requested_page(call);
+            if (!page) return Reply::invalid_request();
+            return party_grants(services, party, *party_id, *page);
         });
     });
     router.sealed_post(path("grants/([^/]+)/auto-renewal"), [&services](const Call& call) {
@@ -183,16 +205,19 @@ void register_checkout_routes(Router& router, Services& services) {
             form.payment.method = fields.text("payment_method", kPaymentMethodWord);
             form.payment.card_brand = fields.optional_text("card_brand", kCardBrand);
             form.payment.card_last4 = fields.optional_text("card_last4", kCardLast4);
-            // The cardholder's name is read for its limit only: an order keeps no more of a
-            // card than its brand and last four digits.
-            fields.optional_text("cardholder_name", limits::kPersonName);
+            form.cardholder_name = fields.optional_text("cardholder_name", limits::kPersonName);
             form.billing_email = fields.text("billing_email", limits::kEmail);
             form.company_name = fields.text("company_name", limits::kOrganisationName);
             form.country = fields.text("country", limits::kCountry);
             form.coupon_code = fields.optional_text("coupon_code", kCouponCode);
+            form.idempotency_key = fields.optional_text("idempotency_key", kIdempotencyKey);
+            if (form.idempotency_key.empty()) {
+                form.idempotency_key = call.request.get_header_value(kIdempotencyHeader);
+            }
             const auto auto_renewal = optional_flag(call.body, "auto_renewal", true);
             auto items = order_lines(call.body);
-            if (!fields.valid() || !auto_renewal || !items || form.company_name.empty() ||
+            if (!fields.valid() || !auto_renewal || !items ||
+                !is_idempotency_key(form.idempotency_key) ||
                 form.billing_email.find('@') == std::string::npos) {
                 return Reply::invalid_request();
             }
@@ -206,9 +231,10 @@ void register_checkout_routes(Router& router, Services& services) {
 void register_payment_method_routes(Router& router, Services& services) {
     router.sealed_get(path("billing/payment-methods"), [&services](const Call& call) {
         return as_party(services, call, [&](const std::string& party) {
-            if (!call.request.has_param("party_id")) return Reply::invalid_request();
-            return list_payment_methods(services, party,
-                                        call.request.get_param_value("party_id"));
+            const auto page = requested_page(call);
+            if (!call.request.has_param("party_id") || !page) return Reply::invalid_request();
+            return list_payment_methods(services, party, call.request.get_param_value("party_id"),
+                                        *page);
         });
     });
     router.sealed_post(path("billing/payment-methods"), [&services](const Call& call) {
@@ -259,9 +285,10 @@ void register_ticket_routes(Router& router, Services& services) {
             form.party_id = fields.text("party_id", limits::kRecordId);
             form.tenant_id = fields.text("tenant_id", limits::kRecordId);
             form.email = fields.optional_text("email", limits::kEmail);
-            form.subject = fields.text("subject", kTicketSubject);
+            // Read up to the body's own limit, so that a long text is refused with its word.
+            form.subject = fields.text("subject", kTicketText);
             form.category = fields.optional_text("category", kTicketWord);
-            form.message = fields.text("message", kTicketMessage);
+            form.message = fields.text("message", kTicketText);
             form.priority = fields.optional_text("priority", kTicketWord);
             if (!fields.valid()) return Reply::invalid_request();
             return create_ticket(services, party, std::move(form));
@@ -269,18 +296,25 @@ void register_ticket_routes(Router& router, Services& services) {
     });
     router.sealed_get(path("support/tickets"), [&services](const Call& call) {
         return as_party(services, call, [&](const std::string& party) {
-            if (!call.request.has_param("party_id")) return Reply::invalid_request();
-            return party_tickets(services, party, call.request.get_param_value("party_id"));
+            const auto page = requested_page(call);
+            if (!call.request.has_param("party_id") || !page) return Reply::invalid_request();
+            return party_tickets(services, party, call.request.get_param_value("party_id"), *page);
         });
     });
 }
 
 void register_admin_routes(Router& router, Services& services) {
     router.sealed_get(path("admin/clients"), [&services](const Call& call) {
-        return as_operator(services, call, [&] { return admin_clients(services); });
+        return as_operator(services, call, [&] {
+            const auto page = requested_page(call);
+            return page ? admin_clients(services, *page) : Reply::invalid_request();
+        });
     });
     router.sealed_get(path("admin/tickets"), [&services](const Call& call) {
-        return as_operator(services, call, [&] { return admin_tickets(services); });
+        return as_operator(services, call, [&] {
+            const auto page = requested_page(call);
+            return page ? admin_tickets(services, *page) : Reply::invalid_request();
+        });
     });
 }
 

@@ -64,4 +64,11 @@ std::optional<DateText> add_months(std::string_view date, int months) {
     return format_date(std::chrono::year_month_day{target.year(), target.month(), day});
 }
 
+std::optional<DateText> add_days(std::string_view date, int days) {
+    const auto start = parse_date(date);
+    if (!start) return std::nullopt;
+    return format_date(
+        std::chrono::year_month_day{std::chrono::sys_days{*start} + std::chrono::days{days}});
+}
+
 }  // namespace meridel::platform::billing

@@ -23,4 +23,7 @@ bool is_date(std::string_view text);
 /// (31 January + 1 month = 28 or 29 February). Nothing for text that is not a date.
 std::optional<DateText> add_months(std::string_view date, int months);
 
+/// The date `days` days later (earlier when negative). Nothing for text that is not a date.
+std::optional<DateText> add_days(std::string_view date, int days);
+
 }  // namespace meridel::platform::billing

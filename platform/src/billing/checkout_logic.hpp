@@ -24,6 +24,10 @@ struct OrderForm {
     std::string country;
     /// Empty without a coupon.
     std::string coupon_code;
+    /// Read for its checks only: an order keeps no more of a card than brand and last four.
+    std::string cardholder_name;
+    /// One per "Confirm & pay" intent; empty when the client sent none.
+    std::string idempotency_key;
 };
 
 /// A coupon's answer fields (snake_case), as the offers list and the validation give them.
@@ -36,9 +40,13 @@ Reply active_coupons(const Services& services);
 Reply validate_coupon(const Services& services, const std::string& code, Money subtotal);
 
 /// Places the order of the session's own party in one unit of work: the order, one grant per
-/// line with a fresh subscription code, the payment reference and the coupon's use. A refusal
-/// writes nothing. `placed_at` (Unix seconds) dates the order: its records, the day its coupon is
-/// judged on and the start of its grants.
+/// line with a fresh subscription code, the payment reference, the coupon's use and the receipt
+/// mail. A product the organisation holds live already takes the line's seats (and what they are
+/// charged) on its live grant instead of a second grant. A refusal writes nothing: besides the pricing words,
+/// "contact_sales" for a line whose price sales set and the words of `check_order_texts`. An
+/// intent key the party sent before answers that first order's answer and places nothing.
+/// `placed_at` (Unix seconds) dates the order: its records, the day its coupon is judged on and
+/// the start of its grants.
 Reply place_order(const Services& services, const std::string& session_party, const OrderForm& form,
                   std::int64_t placed_at);
 

@@ -1,11 +1,16 @@
 #include "billing/grants_logic.hpp"
 
 #include "billing/calendar.hpp"
+#include "billing/grant_prices.hpp"
 
 namespace meridel::platform::billing {
 
 nlohmann::json grant_answer(const GrantView& view) {
     const GrantRow& grant = view.grant;
+    const GrantPrices prices = grant_prices(grant);
+    const auto price = [](const std::optional<Money>& amount) {
+        return amount ? nlohmann::json(*amount) : nlohmann::json();
+    };
     nlohmann::json answer = {{"grant_id", grant.id},
                              {"product_id", grant.product_id},
                              {"plan_id", grant.plan_id},
@@ -18,7 +23,11 @@ nlohmann::json grant_answer(const GrantView& view) {
                              {"end_date", grant.end_date},
                              {"billing_cycle", grant.billing_cycle},
                              {"payment_ref", view.payment_ref},
-                             {"auto_renewal", grant.auto_renewal}};
+                             {"auto_renewal", grant.auto_renewal},
+                             {"status", grant.status},
+                             {"unit_price", price(prices.unit_price)},
+                             {"monthly_amount", price(prices.monthly_amount)}};
+    if (grant.status == "grace") answer["grace_until"] = grant.grace_until;
     if (!view.card_brand.empty()) {
         answer["card_brand"] = view.card_brand;
         answer["card_last4"] = view.card_last4;
@@ -31,13 +40,11 @@ nlohmann::json grant_answer(const GrantView& view) {
 }
 
 Reply party_grants(const Services& services, const std::string& session_party,
-                   const std::string& party_id) {
+                   const std::string& party_id, const Page& page) {
     if (session_party != party_id) return Reply::error(403, "forbidden");
     const auto grants =
         services.db.with([&](const Connection& c) { return grants_of_party(c, party_id); });
-    auto list = nlohmann::json::array();
-    for (const auto& grant : grants) list.push_back(grant_answer(grant));
-    return Reply::ok({{"grants", std::move(list)}});
+    return Reply::ok(paged(grants, page, "grants", grant_answer));
 }
 
 Reply change_auto_renewal(const Services& services, const std::string& session_party,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "billing/order_store.hpp"
+#include "billing/paging.hpp"
 #include "http/reply.hpp"
 #include "services/services.hpp"
 
@@ -14,7 +15,7 @@ nlohmann::json grant_answer(const GrantView& view);
 
 /// The grants of `party_id`, for that party's own session (`session_party`) only.
 Reply party_grants(const Services& services, const std::string& session_party,
-                   const std::string& party_id);
+                   const std::string& party_id, const Page& page);
 
 /// Switches the auto-renewal of one of the session party's own grants.
 Reply change_auto_renewal(const Services& services, const std::string& session_party,

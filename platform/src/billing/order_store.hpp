@@ -30,6 +30,9 @@ struct OrderRow {
     std::string coupon_code;
     Money coupon_discount = 0;
     Money total_today = 0;
+    /// For a renewal: the grant it renews and the term it pays for (the grant's first is 1).
+    std::string renewal_of;
+    std::int64_t renewal_term = 0;
 };
 
 struct GrantRow {
@@ -51,6 +54,17 @@ struct GrantRow {
     std::int64_t provisioned_at = 0;
     /// This grant's part of the order's coupon discount.
     Money coupon_discount = 0;
+    /// "active", "grace" or "expired".
+    std::string status = "active";
+    /// Terms paid; the current one ends `terms` cycles after the start date.
+    std::int64_t terms = 1;
+    /// Empty unless in grace.
+    std::string grace_until;
+    /// Empty unless a renewal charge failed.
+    std::string last_attempt_on;
+    /// As the order priced them; none for a price that sales set or that was never kept.
+    std::optional<Money> unit_price;
+    std::optional<Money> monthly_amount;
 };
 
 /// A grant with what it shares with its order.
@@ -62,7 +76,8 @@ struct GrantView {
     std::string coupon_code;
 };
 
-/// Inserts the order; false (and nothing written) when its payment reference is taken.
+/// Inserts the order; false (and nothing written) when its payment reference is taken, or when
+/// it renews a grant's term that another order renews already.
 bool insert_order(const Connection& connection, const OrderRow& order, std::int64_t now);
 
 /// Inserts the grant; false (and nothing written) when its subscription code is taken.
@@ -73,6 +88,29 @@ std::vector<GrantView> grants_of_party(const Connection& connection, const std::
 
 /// Every grant of every tenant, in the same order.
 std::vector<GrantRow> all_grants(const Connection& connection);
+
+/// The grant of the tenant for `product_id` that is still live (active or in grace), if any.
+std::optional<GrantRow> live_grant(const Connection& connection, const std::string& tenant_id,
+                                   const std::string& product_id);
+
+std::optional<GrantRow> find_grant(const Connection& connection, const std::string& id);
+
+/// Who an order was billed to: its billing address, company and country (the other fields
+/// are left empty).
+std::optional<OrderRow> order_billing(const Connection& connection, const std::string& id);
+
+/// The ids of grants with something due on `today`: live grants whose term ends by then, and
+/// grants in grace not yet tried that day. Oldest term end first.
+std::vector<std::string> grants_due(const Connection& connection, const std::string& today);
+
+/// Whether an order renews grant `grant_id` for term `term` already.
+bool renewal_exists(const Connection& connection, const std::string& grant_id, std::int64_t term);
+
+/// Writes where the grant stands in its cycle: status, terms, end date and grace.
+void save_grant_cycle(const Connection& connection, const GrantRow& grant);
+
+/// A repurchase: the grant's seats and kept prices after it took more seats.
+void update_grant_seats(const Connection& connection, const GrantRow& grant);
 
 /// The party that owns grant `id`, if the grant exists.
 std::optional<std::string> grant_owner(const Connection& connection, const std::string& id);

@@ -50,15 +50,15 @@ Reply change_cards(const Services& services, const std::string& session_party,
 }  // namespace
 
 Reply list_payment_methods(const Services& services, const std::string& session_party,
-                           const std::string& party_id) {
+                           const std::string& party_id, const Page& page) {
     if (session_party != party_id) return Reply::error(403, "forbidden");
     const auto party = identity::party_by_id(services.db, session_party);
     if (!party) return Reply::error(403, "forbidden");
     const auto cards =
         services.db.with([&](const Connection& c) { return cards_of_party(c, party_id); });
-    auto list = nlohmann::json::array();
-    for (const auto& card : cards) list.push_back(card_answer(card, party->id, party->tenant_id));
-    return Reply::ok({{"payment_methods", std::move(list)}});
+    return Reply::ok(paged(cards, page, "payment_methods", [&](const PaymentMethod& card) {
+        return card_answer(card, party->id, party->tenant_id);
+    }));
 }
 
 Reply add_payment_method(const Services& services, const std::string& session_party,

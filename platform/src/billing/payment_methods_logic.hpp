@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "billing/paging.hpp"
 #include "billing/payment_methods.hpp"
 #include "http/reply.hpp"
 #include "services/services.hpp"
@@ -18,7 +19,7 @@ struct NewCardForm {
 
 /// The saved cards of `party_id`, for that party's own session only.
 Reply list_payment_methods(const Services& services, const std::string& session_party,
-                           const std::string& party_id);
+                           const std::string& party_id, const Page& page);
 
 /// Saves a card of the session's own party; the party's first card becomes its default.
 Reply add_payment_method(const Services& services, const std::string& session_party,

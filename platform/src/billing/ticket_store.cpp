@@ -51,4 +51,14 @@ std::map<std::string, std::int64_t> open_tickets_by_tenant(const Connection& con
     return counts;
 }
 
+std::int64_t tickets_opened_after(const Connection& connection, const std::string& party_id,
+                                  std::int64_t after) {
+    auto row = connection.prepare(
+        "SELECT COUNT(*) FROM support_tickets WHERE party_id = ? AND created_at > ?");
+    row.bind(1, party_id);
+    row.bind(2, after);
+    row.step();
+    return row.integer(0);
+}
+
 }  // namespace meridel::platform::billing

@@ -28,6 +28,10 @@ void insert_ticket(const Connection& connection, const TicketRow& ticket);
 /// The party's tickets, newest first.
 std::vector<TicketRow> tickets_of_party(const Connection& connection, const std::string& party_id);
 
+/// How many tickets the party opened after `after`.
+std::int64_t tickets_opened_after(const Connection& connection, const std::string& party_id,
+                                  std::int64_t after);
+
 /// Every ticket, newest first.
 std::vector<TicketRow> all_tickets(const Connection& connection);
 

@@ -24,14 +24,15 @@ bool one_of(const std::array<std::string_view, N>& values, std::string_view valu
 
 /// A mail subject is one line, whatever the ticket's subject holds.
 std::string one_line(std::string text) {
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return text;
 }
 
 std::string ticket_summary(const TicketRow& ticket) {
     return "Ticket: " + ticket.id + "\nCategory: " + ticket.category +
-           "\nPriority: " + ticket.priority + "\nSubject: " + one_line(ticket.subject) +
-           "\n\n" + ticket.message + "\n";
+           "\nPriority: " + ticket.priority + "\nSubject: " + one_line(ticket.subject) + "\n\n" +
+           ticket.message + "\n";
 }
 
 }  // namespace
@@ -62,6 +63,9 @@ Reply create_ticket(const Services& services, const std::string& session_party, 
         (!form.email.empty() && !is_email(trimmed(form.email)))) {
         return Reply::refusal("invalid_ticket");
     }
+    if (form.subject.size() > kTicketSubjectBytes || form.message.size() > kTicketMessageBytes) {
+        return Reply::refusal("ticket_too_long");
+    }
 
     const std::int64_t now = services.clock.now();
     TicketRow ticket{random_id("ticket-"),
@@ -75,33 +79,32 @@ Reply create_ticket(const Services& services, const std::string& session_party, 
                      "open",
                      now,
                      now};
-    services.db.transaction([&](const Connection& c) {
+    const bool filed = services.db.transaction([&](const Connection& c) {
+        // Counted in the same unit of work as the insert, so tickets racing in cannot pass it.
+        if (tickets_opened_after(c, party->id, now - 24 * 60 * 60) >= kTicketsPerDay) return false;
         insert_ticket(c, ticket);
         // The confirmation goes to the party's own address, never to one taken from the request,
         // so a ticket cannot be used to mail anyone else.
-        services.outbox.send(c, {party->email,
-                                 "We received your ticket: " + one_line(ticket.subject),
-                                 "Thank you for contacting Ostrel support. Our team replies from " +
-                                     std::string(kSupportContactEmail) + ".\n\n" +
-                                     ticket_summary(ticket)});
-        services.outbox.send(c, {kSupportContactEmail,
-                                 "New ticket from " + party->org_name + ": " +
-                                     one_line(ticket.subject),
-                                 "From: " + ticket.email + " (" + party->org_name + ")\n" +
-                                     ticket_summary(ticket)});
-        return Done{};
+        services.outbox.send(
+            c, {party->email, "We received your ticket: " + one_line(ticket.subject),
+                "Thank you for contacting Ostrel support. Our team replies from " +
+                    std::string(kSupportContactEmail) + ".\n\n" + ticket_summary(ticket)});
+        services.outbox.send(
+            c, {kSupportContactEmail,
+                "New ticket from " + party->org_name + ": " + one_line(ticket.subject),
+                "From: " + ticket.email + " (" + party->org_name + ")\n" + ticket_summary(ticket)});
+        return true;
     });
+    if (!filed) return Reply::refusal("too_many_tickets");
     return Reply::ok({{"ticket", ticket_answer(ticket)}});
 }
 
 Reply party_tickets(const Services& services, const std::string& session_party,
-                    const std::string& party_id) {
+                    const std::string& party_id, const Page& page) {
     if (session_party != party_id) return Reply::error(403, "forbidden");
     const auto tickets =
         services.db.with([&](const Connection& c) { return tickets_of_party(c, party_id); });
-    auto list = nlohmann::json::array();
-    for (const auto& ticket : tickets) list.push_back(ticket_answer(ticket));
-    return Reply::ok({{"tickets", std::move(list)}});
+    return Reply::ok(paged(tickets, page, "tickets", ticket_answer));
 }
 
 }  // namespace meridel::platform::billing

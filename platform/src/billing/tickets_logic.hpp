@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "billing/paging.hpp"
 #include "billing/ticket_store.hpp"
 #include "core/deployment_profile.hpp"
 #include "http/reply.hpp"
@@ -33,8 +36,15 @@ nlohmann::json ticket_answer(const TicketRow& ticket);
 /// or an unknown category or priority or a contact address that is no address.
 Reply create_ticket(const Services& services, const std::string& session_party, TicketForm form);
 
+/// A party opens at most this many tickets a day: enough for any real need, and no way to flood
+/// the operator's queue and mailbox.
+inline constexpr std::int64_t kTicketsPerDay = 20;
+/// Longest subject and message, in bytes.
+inline constexpr std::size_t kTicketSubjectBytes = 300;
+inline constexpr std::size_t kTicketMessageBytes = 20000;
+
 /// The tickets of `party_id`, for that party's own session only.
 Reply party_tickets(const Services& services, const std::string& session_party,
-                    const std::string& party_id);
+                    const std::string& party_id, const Page& page);
 
 }  // namespace meridel::platform::billing

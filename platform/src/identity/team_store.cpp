@@ -7,7 +7,9 @@ namespace meridel::platform::identity {
 std::optional<SubscriptionOwner> find_subscription_owner(const Connection& connection,
                                                          const std::string& subscription_code) {
     return first_row(
-        connection, "SELECT tenant_id, product_id FROM grants WHERE subscription_code = ?",
+        connection,
+        "SELECT tenant_id, product_id FROM grants "
+        "WHERE subscription_code = ? AND status != 'expired'",
         [](const Statement& row) {
             return SubscriptionOwner{row.text("tenant_id"), row.text("product_id")};
         },

@@ -14,7 +14,7 @@ struct SubscriptionOwner {
     std::string product_id;
 };
 
-/// Read-only: the grant holding `subscription_code`, if any.
+/// Read-only: the live grant holding `subscription_code`, if any (an expired code opens nothing).
 std::optional<SubscriptionOwner> find_subscription_owner(const Connection& connection,
                                                          const std::string& subscription_code);
 

@@ -20,7 +20,8 @@ struct Organisation {
     std::string_view admin_local_part;
 };
 
-// Thirty organisations; the seed value decides which story each one lives through.
+// Thirty organisations; the seed value decides which story each one lives through. Countries are
+// those the portal offers, "Other" for the rest of the world.
 constexpr std::array<Organisation, 30> kOrganisations = {{
     {"Halvorsen Marine Logistics", "halvorsen-marine.example", "Germany", "Ingrid Halvorsen",
      "ingrid"},
@@ -31,20 +32,19 @@ constexpr std::array<Organisation, 30> kOrganisations = {{
      "colette"},
     {"Tidewater Municipal Utilities", "tidewater-utilities.example", "United States", "Marcus Bell",
      "marcus.bell"},
-    {"Kestrel Assurance", "kestrel-assurance.example", "Ireland", "Aoife Byrne", "aoife"},
+    {"Kestrel Assurance", "kestrel-assurance.example", "Other", "Aoife Byrne", "aoife"},
     {"Lumiere Boutique Hotels", "lumiere-hotels.example", "France", "Camille Roux", "camille.roux"},
-    {"Van der Berg Legal", "vanderberg-legal.example", "Netherlands", "Sanne van der Berg",
-     "sanne"},
+    {"Van der Berg Legal", "vanderberg-legal.example", "Other", "Sanne van der Berg", "sanne"},
     {"Ipanema Retail Group", "ipanema-retail.example", "Brazil", "Rafael Souza", "rafael"},
     {"Kumo Freight", "kumo-freight.example", "Japan", "Haruto Sato", "haruto.sato"},
     {"Coralline Energy", "coralline-energy.example", "Australia", "Olivia Nguyen", "olivia"},
     {"Savanna Microfinance", "savanna-microfinance.example", "Kenya", "Wanjiru Kamau", "wanjiru"},
-    {"Fjordlys Campus", "fjordlys-campus.example", "Sweden", "Elin Lindqvist", "elin"},
-    {"Alcazar Construcciones", "alcazar-construcciones.example", "Spain", "Javier Morales",
+    {"Fjordlys Campus", "fjordlys-campus.example", "Other", "Elin Lindqvist", "elin"},
+    {"Alcazar Construcciones", "alcazar-construcciones.example", "Other", "Javier Morales",
      "javier"},
     {"Dunehaven Properties", "dunehaven.example", "United Arab Emirates", "Layla Haddad", "layla"},
     {"Proteaview Insurance", "proteaview.example", "South Africa", "Thabo Nkosi", "thabo"},
-    {"Jacaranda Farms", "jacaranda-farms.example", "Mexico", "Lucia Hernandez", "lucia"},
+    {"Jacaranda Farms", "jacaranda-farms.example", "Other", "Lucia Hernandez", "lucia"},
     {"Ashgrove Health Trust", "ashgrove-health.example", "United Kingdom", "Priya Shah",
      "priya.shah"},
     {"Redwood Civic Systems", "redwood-civic.example", "United States", "Ethan Clarke", "ethan"},
@@ -53,8 +53,8 @@ constexpr std::array<Organisation, 30> kOrganisations = {{
     {"Harbourlight Academy", "harbourlight.example", "Singapore", "Grace Lim", "grace.lim"},
     {"Cobalt Ridge Mining", "cobalt-ridge.example", "Australia", "Jack Turner", "jack"},
     {"Oakmere Retail", "oakmere-retail.example", "Canada", "Chloe Martin", "chloe"},
-    {"Polaris Data Works", "polaris-data.example", "Sweden", "Oskar Berg", "oskar"},
-    {"Seabright Logistics", "seabright-logistics.example", "Netherlands", "Daan de Vries", "daan"},
+    {"Polaris Data Works", "polaris-data.example", "Other", "Oskar Berg", "oskar"},
+    {"Seabright Logistics", "seabright-logistics.example", "Other", "Daan de Vries", "daan"},
     {"Verdance Agritech", "verdance.example", "Brazil", "Beatriz Lima", "beatriz"},
     {"Sakura Care Homes", "sakura-care.example", "Japan", "Yui Tanaka", "yui"},
     {"Kingsway Cooperative Bank", "kingsway-bank.example", "Kenya", "David Otieno", "david"},
@@ -162,15 +162,16 @@ std::vector<Story> stories() {
            250,
            true,
            P::invoice,
-           {{K::single, "sovereign", 400, 900}, {K::single, "enterprise", 100, 200}}}},
+           {{K::single, "enterprise", 400, 900}, {K::single, "enterprise", 100, 200}}}},
          0,
          1},
-        // Renewals already past.
+        // Renewals already past: a term that ended unrenewed, one renewing by invoice whose
+        // customer saved no card (in grace), and renewals the saved card pays.
         {390, 425, 10, {{C::annual, -45, -5, false, P::card, {{K::single, "team", 15, 40}}}}, 3, 0},
         {380,
          420,
          10,
-         {{C::annual, -25, -3, true, P::invoice, {{K::bundle, "team", 20, 60}}}},
+         {{C::annual, -6, -2, true, P::invoice, {{K::bundle, "team", 20, 60}}}},
          1,
          1},
         {80,
@@ -531,6 +532,17 @@ std::vector<DemoCustomer> demo_portfolio(std::uint64_t seed_value, std::int64_t 
         // An order placed on the sign-up day comes after the sign-up.
         for (auto& order : customer.orders) {
             order.placed_at = std::max(order.placed_at, customer.created_at + 20 * 60);
+        }
+        const auto card_order =
+            std::find_if(customer.orders.begin(), customer.orders.end(),
+                         [](const DemoOrder& order) { return order.payment_method == "card"; });
+        if (card_order != customer.orders.end()) {
+            const int year = static_cast<int>(std::chrono::year_month_day{
+                std::chrono::sys_days{std::chrono::days{
+                    today / kDay}}}.year());
+            customer.saved_card = DemoCard{card_order->card_brand, card_order->card_last4,
+                                           static_cast<int>(draw.between(1, 12)),
+                                           year + static_cast<int>(draw.between(1, 4))};
         }
         for (int t = 0; t < story.open_tickets; ++t) tickets_to_make.emplace_back(i, true);
         for (int t = 0; t < story.done_tickets; ++t) tickets_to_make.emplace_back(i, false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,16 @@ struct DemoOrder {
     friend bool operator==(const DemoOrder&, const DemoOrder&) = default;
 };
 
+/// The card a customer saved in the dashboard; renewals charge it.
+struct DemoCard {
+    std::string brand;
+    std::string last4;
+    int expiry_month = 1;
+    int expiry_year = 2000;
+
+    friend bool operator==(const DemoCard&, const DemoCard&) = default;
+};
+
 /// A support ticket and where the operator has taken it since it was opened.
 struct DemoTicket {
     std::int64_t created_at = 0;
@@ -53,6 +64,9 @@ struct DemoCustomer {
     std::vector<DemoOrder> orders;
     /// Oldest first.
     std::vector<DemoTicket> tickets;
+    /// The card of its first card order, saved for renewals; none for customers who never
+    /// paid by card.
+    std::optional<DemoCard> saved_card;
 
     friend bool operator==(const DemoCustomer&, const DemoCustomer&) = default;
 };

@@ -1,6 +1,7 @@
 #include "seed/demo_seed.hpp"
 
 #include "billing/checkout_logic.hpp"
+#include "billing/payment_methods_logic.hpp"
 #include "billing/ticket_store.hpp"
 #include "core/random.hpp"
 #include "crypto/password_hash.hpp"
@@ -34,6 +35,26 @@ Result<Done> place(const Services& services, const identity::PartyRecord& party,
     if (reply.status != 200 || reply.body.contains("error")) {
         return fail("seed_order", "the demo order of " + customer.name + " was refused: " +
                                       reply.body.value("error", std::string("no answer")));
+    }
+    return Done{};
+}
+
+Result<Done> save_card(const Services& services, const identity::PartyRecord& party,
+                       const DemoCustomer& customer) {
+    if (!customer.saved_card) return Done{};
+    billing::NewCardForm form;
+    form.party_id = party.id;
+    form.tenant_id = party.tenant_id;
+    form.card.brand = customer.saved_card->brand;
+    form.card.last4 = customer.saved_card->last4;
+    form.card.expiry_month = customer.saved_card->expiry_month;
+    form.card.expiry_year = customer.saved_card->expiry_year;
+    form.card.cardholder_name = customer.admin_name;
+    form.make_default = true;
+    const Reply reply = billing::add_payment_method(services, party.id, std::move(form));
+    if (reply.status != 200 || reply.body.contains("error")) {
+        return fail("seed_card", "the demo card of " + customer.name + " was refused: " +
+                                     reply.body.value("error", std::string("no answer")));
     }
     return Done{};
 }
@@ -81,6 +102,7 @@ Result<std::vector<SeededAccount>> seed_demo_portfolio(const Services& services,
             auto placed = place(services, *party, customer, order);
             if (!placed) return placed.failure();
         }
+        if (auto saved = save_card(services, *party, customer); !saved) return saved.failure();
         file_tickets(services, *party, customer);
         created.push_back({customer.name, customer.admin_email, password});
     }

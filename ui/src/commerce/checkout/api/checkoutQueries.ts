@@ -29,11 +29,16 @@ export function useValidateCoupon() {
  */
 export function usePlaceOrder(onPlaced: (result: CheckoutResult) => void) {
   const inFlight = useRef(false);
+  // Kept until an order is placed, so a press that repeats a lost or failed attempt cannot buy twice.
+  const intent = useRef(crypto.randomUUID());
   const [claimed, setClaimed] = useState(false);
   const mutation = useMutation({
     mutationFn: ({ session, billingCycle, lines, options }: OrderRequest) =>
-      placeOrder(session, billingCycle, lines, options),
-    onSuccess: onPlaced,
+      placeOrder(session, billingCycle, lines, { ...options, idempotencyKey: intent.current }),
+    onSuccess: (result: CheckoutResult) => {
+      intent.current = crypto.randomUUID();
+      onPlaced(result);
+    },
     onSettled: () => {
       inFlight.current = false;
       setClaimed(false);

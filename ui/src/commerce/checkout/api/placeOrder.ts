@@ -20,6 +20,8 @@ export interface OrderOptions {
   companyName: string;
   country: string;
   couponCode?: string;
+  /** One per "Confirm & pay" intent: the service answers a repeated key with the first order. */
+  idempotencyKey?: string;
 }
 
 export interface OrderRequest {
@@ -49,6 +51,7 @@ export function checkoutBody({
     company_name: options.companyName,
     country: options.country,
     ...(options.couponCode && { coupon_code: options.couponCode }),
+    ...(options.idempotencyKey && { idempotency_key: options.idempotencyKey }),
   };
 }
 
