@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/data_folder.hpp"
+#include "app/periodic_work.hpp"
 #include "core/clock.hpp"
 #include "core/result.hpp"
 #include "http/guarded_server.hpp"
@@ -47,6 +48,9 @@ class Platform {
     bool listen();
     void stop();
 
+    /// The periodic work's jobs, run once now (tests, after moving the clock).
+    void run_periodic_work() const { periodic_->run_once(); }
+
     [[nodiscard]] Database& database() { return *db_; }
     [[nodiscard]] Services& services() { return *services_; }
     [[nodiscard]] const KeyRing& keys() const { return keys_; }
@@ -62,11 +66,13 @@ class Platform {
     identity::SessionAuthority sessions_;
     billing::AdminTokens admin_tokens_;
     GuessThrottle guesses_;
+    identity::DeviceTokens devices_;
     releases::ReleaseFolder desktop_files_;
     std::string web_origin_;
     int port_ = 0;
     std::unique_ptr<Services> services_;
     std::unique_ptr<GuardedServer> server_;
+    std::unique_ptr<PeriodicWork> periodic_;
 };
 
 }  // namespace meridel::platform

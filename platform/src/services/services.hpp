@@ -6,6 +6,7 @@
 #include "core/clock.hpp"
 #include "db/database.hpp"
 #include "envelope/key_ring.hpp"
+#include "identity/device_tokens.hpp"
 #include "identity/sessions.hpp"
 #include "oidc/signing_key.hpp"
 #include "outbox/outbox.hpp"
@@ -29,8 +30,10 @@ struct Services {
     const outbox::Outbox& outbox;
     const identity::SessionAuthority& sessions;
     const billing::AdminTokens& admin_tokens;
-    /// Password guesses (party sign-in, the provider's form, the console's sign-in).
+    /// Wrong guesses of every secret (passwords, codes, coupons), counted in the database.
     const GuessThrottle& guesses;
+    /// The signed cookies of browsers known to an account, which exempt them from its limits.
+    const identity::DeviceTokens& devices;
     /// The desktop client's installers and signed update packages (`--desktop-files`).
     const releases::ReleaseFolder& desktop_files;
 };
