@@ -31,3 +31,14 @@ export function autoRenewalMessage(failure: unknown): string {
   if (text.includes(' ')) return text;
   return AUTO_RENEWAL_PREFIX + (text || 'please try again.');
 }
+
+const provisionWords: Record<string, string> = {
+  seats_full:
+    'Every seat of this subscription is taken. Add seats to it or free one before adding someone new.',
+  email_unavailable: 'This email address cannot be used here. Use another address.',
+};
+
+/** What a refused provisioning tells the admin: known words as sentences, others as they come. */
+export function provisionRefusal(word: string): string {
+  return Object.hasOwn(provisionWords, word) ? provisionWords[word] : word;
+}

@@ -1,6 +1,7 @@
 import { sealedPost } from '../../services/api/sealedClient';
 import { identityPath } from '../../services/api/servicePaths';
 import { wireError, wireFlag, wireRecord, wireText } from '../../services/api/wireRecord';
+import { provisionRefusal } from '../messages';
 
 export type TeamRole = 'org_admin' | 'member';
 
@@ -48,7 +49,7 @@ export async function provisionTeamMember(request: TeamProvisionRequest): Promis
     return { error: failure instanceof Error ? failure.message : String(failure) };
   }
   const error = wireError(answer);
-  if (error) return { error };
+  if (error) return { error: provisionRefusal(error) };
   return {
     ok: wireFlag(answer, 'ok'),
     partyId: wireText(answer, 'party_id'),
