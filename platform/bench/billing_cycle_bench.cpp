@@ -14,6 +14,7 @@
 #include "billing/checkout_logic.hpp"
 #include "billing/payment_methods_logic.hpp"
 #include "identity/accounts.hpp"
+#include "identity/sessions.hpp"
 #include "support/test_platform.hpp"
 
 namespace {

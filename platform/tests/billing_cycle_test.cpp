@@ -12,6 +12,7 @@
 #include "billing/billing_logic.hpp"
 #include "billing/calendar.hpp"
 #include "identity/accounts.hpp"
+#include "identity/sessions.hpp"
 #include "support/test_platform.hpp"
 
 namespace meridel::platform {
@@ -105,8 +106,8 @@ class BillingCycle : public ::testing::Test {
 
     /// A fresh session for the buyer: a year on the clock outlives any idle one.
     void sign_in(const Buyer& who) {
-        const std::string cookie =
-            db().with([&](const Connection& c) { return services().sessions.open(c, who.party_id); });
+        const std::string cookie = db().with(
+            [&](const Connection& c) { return services().sessions.open(c, who.party_id); });
         who.client->set_session_cookie(cookie.substr(0, cookie.find(';')));
     }
 
@@ -350,9 +351,9 @@ TEST_F(BillingCycle, OverlappingRunsOnTwoNodesChargeEachTermOnce) {
     auto other_db = Database::open(platform.data().database().string());
     ASSERT_TRUE(other_db);
     const Services& mine = services();
-    const Services other{**other_db,      mine.clock,        mine.keys,     mine.signing_key,
-                         mine.web_origin, mine.outbox,       mine.sessions, mine.admin_tokens,
-                         mine.guesses,    mine.desktop_files};
+    const Services other{**other_db,      mine.clock,   mine.keys,         mine.signing_key,
+                         mine.web_origin, mine.outbox,  mine.sessions,     mine.admin_tokens,
+                         mine.guesses,    mine.devices, mine.desktop_files};
     std::latch start(3);
     std::vector<std::thread> runs;
     for (const Services* node : {&mine, &other, &mine}) {

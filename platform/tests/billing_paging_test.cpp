@@ -3,6 +3,7 @@
 #include "billing/paging.hpp"
 #include "core/base64url.hpp"
 #include "identity/accounts.hpp"
+#include "identity/sessions.hpp"
 #include "support/test_platform.hpp"
 
 namespace meridel::platform {

@@ -9,6 +9,7 @@
 #include "identity/accounts.hpp"
 #include "identity/second_factor.hpp"
 #include "identity/totp.hpp"
+#include "services/throttle.hpp"
 #include "support/test_platform.hpp"
 
 namespace meridel::platform::identity {
@@ -32,7 +33,7 @@ class SecondFactor : public ::testing::Test {
   protected:
     void SetUp() override {
         const std::vector<Account> seeded = {organisation_of("Acme", "acme.test"),
-                                                   organisation_of("Globex", "globex.test")};
+                                             organisation_of("Globex", "globex.test")};
         owner = seeded[0];
         const auto other = seeded[1];
         party = sign_in(client, owner).at("party_id");
@@ -66,7 +67,8 @@ class SecondFactor : public ::testing::Test {
 
     /// Turns the owner's factor on with the current code; returns the secret.
     std::string enrol() {
-        const std::string secret = client.sealed_post(kSetup, {{"party_id", party}}).json.at("secret");
+        const std::string secret =
+            client.sealed_post(kSetup, {{"party_id", party}}).json.at("secret");
         const auto verified = client.sealed_post(
             kVerify, {{"party_id", party}, {"secret", secret}, {"code", code(secret)}});
         EXPECT_EQ(verified.json, nlohmann::json({{"ok", true}}));
@@ -77,7 +79,8 @@ class SecondFactor : public ::testing::Test {
     std::string open_sign_in() {
         const httplib::Params params{
             {"client_id", "meridel-portal-web"},
-            {"redirect_uri", "https://127.0.0.1:" + std::to_string(platform.port()) + "/auth/callback"},
+            {"redirect_uri",
+             "https://127.0.0.1:" + std::to_string(platform.port()) + "/auth/callback"},
             {"response_type", "code"},
             {"scope", "openid profile email"},
             {"state", "s-1"},
@@ -118,7 +121,8 @@ TEST_F(SecondFactor, EnrolmentTrustsOnlyTheStoredPendingSecret) {
     const auto setup = client.sealed_post(kSetup, {{"party_id", party}}).json;
     EXPECT_EQ(setup.at("enrolled"), false);
     EXPECT_EQ(setup.at("account_label"), owner.email);
-    EXPECT_TRUE(setup.at("qr_png_data_uri").get<std::string>().starts_with("data:image/png;base64,"));
+    EXPECT_TRUE(
+        setup.at("qr_png_data_uri").get<std::string>().starts_with("data:image/png;base64,"));
     const std::string secret = setup.at("secret");
     ASSERT_EQ(base32_decode(secret)->size(), 20u);
     // The page reads the state again while the person scans: the secret being scanned stays.
@@ -126,19 +130,23 @@ TEST_F(SecondFactor, EnrolmentTrustsOnlyTheStoredPendingSecret) {
 
     // A page sending a secret of its own choosing, with a code for it, enrols nothing.
     const std::string chosen = "JBSWY3DPEHPK3PXPJBSWY3DPEHPK3PXP";
+    EXPECT_EQ(
+        client
+            .sealed_post(kVerify, {{"party_id", party}, {"secret", chosen}, {"code", code(chosen)}})
+            .json,
+        nlohmann::json({{"ok", false}}));
     EXPECT_EQ(client
                   .sealed_post(kVerify,
-                               {{"party_id", party}, {"secret", chosen}, {"code", code(chosen)}})
-                  .json,
-              nlohmann::json({{"ok", false}}));
-    EXPECT_EQ(client.sealed_post(kVerify, {{"party_id", party}, {"secret", secret}, {"code", code(secret, 2)}})
+                               {{"party_id", party}, {"secret", secret}, {"code", code(secret, 2)}})
                   .json,
               nlohmann::json({{"ok", false}}));
     EXPECT_EQ(client.sealed_post(kSetup, {{"party_id", party}}).json.at("enrolled"), false);
 
-    EXPECT_EQ(client.sealed_post(kVerify, {{"party_id", party}, {"secret", secret}, {"code", code(secret)}})
-                  .json,
-              nlohmann::json({{"ok", true}}));
+    EXPECT_EQ(
+        client
+            .sealed_post(kVerify, {{"party_id", party}, {"secret", secret}, {"code", code(secret)}})
+            .json,
+        nlohmann::json({{"ok", true}}));
     const auto enrolled = client.sealed_post(kSetup, {{"party_id", party}}).json;
     EXPECT_EQ(enrolled, nlohmann::json({{"enrolled", true}, {"account_label", owner.email}}));
 
@@ -159,9 +167,10 @@ TEST_F(SecondFactor, AnUnconfirmedSecretIsReplacedAfterAWhile) {
     const auto second = client.sealed_post(kSetup, {{"party_id", party}}).json.at("secret");
     EXPECT_NE(first, second);
     // The earlier one confirms nothing any more.
-    EXPECT_EQ(client.sealed_post(kVerify, {{"party_id", party}, {"secret", first}, {"code", code(first)}})
-                  .json,
-              nlohmann::json({{"ok", false}}));
+    EXPECT_EQ(
+        client.sealed_post(kVerify, {{"party_id", party}, {"secret", first}, {"code", code(first)}})
+            .json,
+        nlohmann::json({{"ok", false}}));
 }
 
 TEST_F(SecondFactor, SignInCodesAreTakenOnceAndOnlyOneStepEitherSide) {
@@ -178,10 +187,10 @@ TEST_F(SecondFactor, SignInCodesAreTakenOnceAndOnlyOneStepEitherSide) {
         {"the next step's code again", 1, false},
     };
     for (const auto& a : attempts) {
-        EXPECT_EQ(accept_second_factor_code(platform.platform().database(), platform.clock(),
-                                            platform.platform().keys(), party,
-                                            code(secret, a.offset)),
-                  a.accepted)
+        EXPECT_EQ(
+            accept_second_factor_code(platform.platform().database(), platform.clock(),
+                                      platform.platform().keys(), party, code(secret, a.offset)),
+            a.accepted)
             << a.name;
     }
     platform.clock().advance(3 * kTotpStepSeconds);
@@ -201,8 +210,9 @@ TEST_F(SecondFactor, PasswordSignInOfAnEnrolledPartyNeverOpensASession) {
     EXPECT_EQ(sign_in(browser, owner), nlohmann::json({{"error", "mfa_required"}}));
     EXPECT_TRUE(browser.session_cookie().empty());
     // Without the right password nothing says that the factor is on.
-    EXPECT_EQ(browser.sealed_post(kLogin, {{"email", owner.email}, {"password", "Wr0ng!pass"}}).json,
-              nlohmann::json({{"error", "invalid_credentials"}}));
+    EXPECT_EQ(
+        browser.sealed_post(kLogin, {{"email", owner.email}, {"password", "Wr0ng!pass"}}).json,
+        nlohmann::json({{"error", "invalid_credentials"}}));
     EXPECT_EQ(platform.count("sessions"), sessions);
 }
 
@@ -220,9 +230,8 @@ TEST_F(SecondFactor, SingleSignOnAsksForTheCodeAfterThePassword) {
     const auto replayed = submit({{"request", id}, {"code", code(secret)}});
     EXPECT_EQ(replayed->status, 200);
     EXPECT_NE(replayed->body.find("role=\"alert\""), std::string::npos);
-    EXPECT_FALSE(
-        submit({{"request", id}, {"email", owner.email}, {"password", owner.password}})
-            ->has_header("Location"));
+    EXPECT_FALSE(submit({{"request", id}, {"email", owner.email}, {"password", owner.password}})
+                     ->has_header("Location"));
 
     const auto approved = submit({{"request", id}, {"code", code(secret, 1)}});
     ASSERT_EQ(approved->status, 302);
@@ -246,6 +255,40 @@ TEST_F(SecondFactor, SingleSignOnGivesUpAfterTooManyWrongCodes) {
     EXPECT_NE(refused->get_header_value("Location").find("error=access_denied"), std::string::npos);
     // The right code comes too late for this request.
     EXPECT_FALSE(submit({{"request", id}, {"code", code(secret, 1)}})->has_header("Location"));
+}
+
+TEST_F(SecondFactor, CodeGuessingAcrossFreshSignInsStopsWithinTheLimit) {
+    const std::string secret = enrol();
+    const auto limit = GuessThrottle::kCodePerParty.free_failures;
+    // Each sign-in is started afresh with the right password and tries two wrong codes: the
+    // count is the party's, so fresh sign-ins buy no fresh guesses.
+    int checked = 0;
+    std::string last_page;
+    for (int attempt = 0; attempt < limit; ++attempt) {
+        const auto id = open_sign_in();
+        submit({{"request", id}, {"email", owner.email}, {"password", owner.password}});
+        for (int wrong = 0; wrong < 2; ++wrong) {
+            last_page = submit({{"request", id}, {"code", "000000"}})->body;
+            if (last_page.find("That code is not valid") != std::string::npos) ++checked;
+        }
+    }
+    EXPECT_EQ(checked, limit);
+    EXPECT_TRUE(
+        std::regex_search(last_page, std::regex("Too many attempts\\. Try again in [1-9][0-9]* "
+                                                "minutes\\.")));
+
+    // While the party waits even the right code is not checked, here or on the enrolment step.
+    const auto id = open_sign_in();
+    submit({{"request", id}, {"email", owner.email}, {"password", owner.password}});
+    EXPECT_FALSE(submit({{"request", id}, {"code", code(secret, 1)}})->has_header("Location"));
+    EXPECT_EQ(client.sealed_post(kVerify, {{"party_id", party}, {"code", "000000"}})
+                  .json.value("error", ""),
+              "too_many_attempts");
+
+    platform.clock().advance(GuessThrottle::kCodePerParty.first_delay_seconds);
+    const auto approved = submit({{"request", id}, {"code", code(secret)}});
+    ASSERT_EQ(approved->status, 302);
+    EXPECT_NE(approved->get_header_value("Location").find("code="), std::string::npos);
 }
 
 TEST_F(SecondFactor, DisablingRestoresPasswordSignInAndStartsOverWithAFreshSecret) {

@@ -8,12 +8,12 @@
 #include <regex>
 #include <string>
 
+#include "app/data_folder.hpp"
 #include "core/base64url.hpp"
 #include "crypto/password_hash.hpp"
 #include "crypto/rsa_key.hpp"
 #include "identity/accounts.hpp"
 #include "identity/sessions.hpp"
-#include "app/data_folder.hpp"
 #include "oidc/provider.hpp"
 #include "oidc/signing_key.hpp"
 #include "support/test_platform.hpp"
@@ -389,12 +389,7 @@ TEST_F(ProviderTest, TheSigningKeyIsOwnerOnlyAndKeptAcrossStarts) {
     auto again = open_data_folder(platform_.data().root);
     ASSERT_TRUE(again.ok());
     const SigningKey key(std::move(again->secrets.signing_key));
-    const GuessThrottle guesses(platform_.clock());
-    const identity::SessionAuthority sessions(*again->database, platform_.clock());
-    EXPECT_EQ(Provider(origin_, key, *again->database, platform_.clock(),
-                       platform_.platform().keys(), guesses, sessions)
-                  .key_set(),
-              published);
+    EXPECT_EQ(key.key_set(), published);
 }
 
 TEST_F(ProviderTest, ForgedOrMissingCredentialsAreRefusedWithTheRightChallenge) {
@@ -422,9 +417,8 @@ TEST_F(ProviderTest, ForgedOrMissingCredentialsAreRefusedWithTheRightChallenge) 
     EXPECT_EQ(anonymous->get_header_value("WWW-Authenticate"),
               "Bearer realm=\"" + origin_ + "/daravev\"");
 
-    const auto stranger = token({{"grant_type", "authorization_code"},
-                                 {"code", "x"},
-                                 {"client_id", "someone-else"}});
+    const auto stranger =
+        token({{"grant_type", "authorization_code"}, {"code", "x"}, {"client_id", "someone-else"}});
     EXPECT_EQ(stranger->status, 401);
     EXPECT_EQ(error_of(stranger), "invalid_client");
     EXPECT_EQ(stranger->get_header_value("WWW-Authenticate").rfind("Basic ", 0), 0u);
@@ -487,19 +481,64 @@ TEST_F(ProviderTest, TheTokenEndpointReadsItsFormBodyOnly) {
     EXPECT_EQ(exchange(code)->status, 200) << "the code was not touched";
 }
 
-TEST_F(ProviderTest, StrangersCannotPushOutAPendingSignIn) {
+TEST_F(ProviderTest, AnAnonymousFloodFromOneAddressLeavesStartedAndNewSignInsUsable) {
     const auto mine = open_sign_in(authorize_params(callback()));
     int refused = 0;
-    for (std::size_t i = 0; i < PendingRequests::kCapacity + 5; ++i) {
+    for (int i = 0; i < 2000; ++i) {
         const auto page = client_.Get("/daravev/authorize", authorize_params(callback()), {});
-        if (page->status == 503) ++refused;
+        if (page->status == 429) {
+            ++refused;
+            EXPECT_TRUE(page->has_header("Retry-After"));
+        }
     }
-    EXPECT_GE(refused, 5);
+    EXPECT_GE(refused, 2000 - PendingRequests::kNewPerAddress.free_failures);
+
+    // Someone at another address starts a sign-in during the flood.
+    httplib::SSLClient newcomer("127.0.0.1", platform_.port());
+    newcomer.set_ca_cert_path(platform_.data().tls_certificate().c_str());
+    newcomer.enable_server_certificate_verification(true);
+    newcomer.set_interface("127.0.0.2");
+    const auto page = newcomer.Get("/daravev/authorize", authorize_params(callback()), {});
+    ASSERT_TRUE(page) << httplib::to_string(page.error());
+    EXPECT_EQ(page->status, 200);
+
+    // The sign-in started before the flood finishes, nine minutes in.
+    platform_.clock().advance(PendingRequests::kLifetime - 60);
     const auto answer = client_.Post(
         "/daravev/authorize",
         httplib::Params{{"request", mine}, {"email", kEmail}, {"password", kPassword}});
     EXPECT_EQ(answer->status, 302);
     EXPECT_FALSE(query_of(answer->get_header_value("Location"))["code"].empty());
+}
+
+TEST_F(ProviderTest, AFullTableDropsTheOldestAnonymousSignInsBeforeRefusing) {
+    auto& db = platform_.platform().database();
+    const GuessThrottle throttle(db, platform_.clock());
+    PendingRequests pending(db, platform_.clock(), throttle, 3);
+    const AuthorizationRequest request{kClient, callback(), "openid", "s", "", kChallenge, ""};
+    const auto add = [&](int address) {
+        auto added = pending.add(request, "192.0.2." + std::to_string(address));
+        return std::holds_alternative<std::string>(added) ? std::get<std::string>(added)
+                                                          : std::string();
+    };
+    const auto waiting = add(1);
+    pending.await_second_factor(waiting, party_.id);
+    const auto oldest = add(2);
+    platform_.clock().advance(1);
+    const auto newer = add(3);
+
+    const auto fourth = add(4);
+    EXPECT_FALSE(fourth.empty()) << "the oldest anonymous request made room";
+    EXPECT_FALSE(pending.find(oldest));
+    EXPECT_TRUE(pending.find(newer));
+    EXPECT_TRUE(pending.awaited_party(waiting)) << "a request past its password is never dropped";
+
+    pending.await_second_factor(newer, party_.id);
+    pending.await_second_factor(fourth, party_.id);
+    const auto refused = pending.add(request, "192.0.2.5");
+    ASSERT_TRUE(std::holds_alternative<PendingRefusal>(refused));
+    EXPECT_EQ(std::get<PendingRefusal>(refused).status, 503);
+    for (const auto& id : {waiting, newer, fourth}) EXPECT_TRUE(pending.awaited_party(id));
 }
 
 }  // namespace

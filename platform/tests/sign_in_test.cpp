@@ -155,32 +155,40 @@ TEST_F(SignIn, AdminTokensEndAfterEightIdleHours) {
               0);
 }
 
-TEST_F(SignIn, GuessesWaitAGrowingDelayAndTheRefusalStaysTheSame) {
+TEST_F(SignIn, GuessesWaitAGrowingDelayAndARefusedGuessSaysItWasNotChecked) {
     const auto login = [&](const std::string& email, const std::string& password) {
         testing::PortalClient fresh(platform);
         return fresh.sealed_post(kLogin, {{"email", email}, {"password", password}}).json;
     };
-    const nlohmann::json refused = {{"error", "invalid_credentials"}};
+    const nlohmann::json wrong = {{"error", "invalid_credentials"}};
+    const auto free = GuessThrottle::kPasswordPerAccount.free_failures;
+    // An account that exists and one that does not are answered alike.
     for (const auto& email : {first.email, std::string("nobody@nowhere.example")}) {
         SCOPED_TRACE(email);
-        for (int guess = 0; guess < GuessThrottle::kPerAccount.free_failures + 1; ++guess) {
-            EXPECT_EQ(login(email, "Wrong-guess-1"), refused);
-        }
+        for (int guess = 0; guess < free; ++guess) EXPECT_EQ(login(email, "Wrong-guess-1"), wrong);
+        const auto refused = login(email, "Wrong-guess-1");
+        EXPECT_EQ(refused.value("error", ""), "too_many_attempts");
+        EXPECT_EQ(refused.value("message", ""), "Too many attempts. Try again in 1 minutes.");
+        EXPECT_EQ(refused.value("retry_after", 0), 1);
     }
-    // The account waits now: even the right password is refused, in the same word.
-    EXPECT_EQ(login(first.email, first.password), refused);
+    // The account waits now: even the right password is not checked.
+    EXPECT_EQ(login(first.email, first.password).value("error", ""), "too_many_attempts");
     platform.clock().advance(1);
     EXPECT_TRUE(login(first.email, first.password).contains("party_id"));
     // A success clears the account; another account was never held up by it.
     EXPECT_TRUE(login(second.email, second.password).contains("party_id"));
 
-    // Each further failure doubles the wait.
-    for (int guess = 0; guess < GuessThrottle::kPerAccount.free_failures + 2; ++guess) {
-        login(first.email, "Wrong-guess-2");
-        platform.clock().advance(1);
+    // Each further failure doubles the wait, up to the ceiling.
+    for (int guess = 0; guess < free; ++guess) login(first.email, "Wrong-guess-2");
+    std::int64_t expected = GuessThrottle::kPasswordPerAccount.first_delay_seconds;
+    for (int doubling = 0; doubling < 12; ++doubling) {
+        const auto wait = login(first.email, first.password).value("retry_after", 0);
+        EXPECT_EQ(wait, expected) << doubling;
+        platform.clock().advance(wait);
+        EXPECT_EQ(login(first.email, "Wrong-guess-2"), wrong) << doubling;
+        expected = std::min(expected * 2, GuessThrottle::kPasswordPerAccount.max_delay_seconds);
     }
-    EXPECT_EQ(login(first.email, first.password), refused);
-    platform.clock().advance(1);
+    platform.clock().advance(expected);
     EXPECT_TRUE(login(first.email, first.password).contains("party_id"));
 }
 

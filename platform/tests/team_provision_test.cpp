@@ -34,7 +34,7 @@ class TeamProvision : public ::testing::Test {
   protected:
     void SetUp() override {
         const std::vector<Account> seeded = {organisation_of("Acme", "acme.test"),
-                                                   organisation_of("Globex", "globex.test")};
+                                             organisation_of("Globex", "globex.test")};
         ours = organisation(client, seeded[0]);
         theirs = organisation(their_client, seeded[1]);
     }
@@ -116,8 +116,12 @@ TEST_F(TeamProvision, RefusesCodesProductsAndAddressesThatAreNotTheOrganisations
          "unknown_subscription"},
         {"a product the subscription is not for", with("product_id", "zorvmail"),
          "product_mismatch"},
-        {"an identity of another organisation", with("email", theirs.admin.email), "email_taken"},
-        {"a password outside the sign-up policy", with("password", "weakpassword"), "password_policy"},
+        // Another organisation's address reads like any address that cannot be used.
+        {"an identity of another organisation", with("email", theirs.admin.email),
+         "email_unavailable"},
+        {"a malformed address", with("email", "grace.hopper"), "email_unavailable"},
+        {"a password outside the sign-up policy", with("password", "weakpassword"),
+         "password_policy"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(client.sealed_post(kProvision, c.body).json, nlohmann::json({{"error", c.error}}))
@@ -128,7 +132,8 @@ TEST_F(TeamProvision, RefusesCodesProductsAndAddressesThatAreNotTheOrganisations
 
 TEST_F(TeamProvision, CreatesTheIdentityOnceAndReportsWhatItAlreadyHeld) {
     const std::string email = "grace.hopper@elsewhere.example";
-    const auto created = client.sealed_post(kProvision, member("  Grace.Hopper@Elsewhere.example "));
+    const auto created =
+        client.sealed_post(kProvision, member("  Grace.Hopper@Elsewhere.example "));
     EXPECT_EQ(created.json.at("ok"), true);
     EXPECT_EQ(created.json.at("email"), email);
     EXPECT_EQ(created.json.at("tenant_id"), ours.tenant_id);
@@ -167,6 +172,33 @@ TEST_F(TeamProvision, CreatesTheIdentityOnceAndReportsWhatItAlreadyHeld) {
                   .json.at("party_id"),
               created.json.at("party_id"));
     EXPECT_EQ(platform.count("product_roles"), 1);
+}
+
+TEST_F(TeamProvision, EachPersonTakesOneSeatAndAFullSubscriptionTakesNoMore) {
+    const struct {
+        const char* email;
+        const char* role;
+        const char* error;
+    } steps[] = {
+        {"first@elsewhere.example", "org_admin", nullptr},
+        {"second@elsewhere.example", "member", nullptr},
+        {"third@elsewhere.example", "member", nullptr},
+        {"fourth@elsewhere.example", "member", "seats_full"},
+        // Someone who holds a seat keeps it when their role changes.
+        {"second@elsewhere.example", "org_admin", nullptr},
+        {"first@elsewhere.example", "org_admin", nullptr},
+        {"fifth@elsewhere.example", "org_admin", "seats_full"},
+    };
+    for (const auto& step : steps) {
+        const auto answer = client.sealed_post(kProvision, member(step.email, step.role)).json;
+        if (step.error) {
+            EXPECT_EQ(answer, nlohmann::json({{"error", step.error}})) << step.email;
+        } else {
+            EXPECT_EQ(answer.value("ok", false), true) << step.email << ' ' << answer;
+        }
+    }
+    EXPECT_EQ(platform.count("product_roles"), 3);
+    EXPECT_EQ(platform.count("parties"), 2 + 3) << "no identity is made for a refused person";
 }
 
 TEST_F(TeamProvision, OnlyTheOrganisationsRootAdministratorProvisions) {

@@ -79,6 +79,33 @@ test.describe('a new organisation', () => {
     });
   });
 
+  test('signs out, after which the old session cookie opens nothing', async ({ page }) => {
+    await page.goto('/login');
+    await page.getByLabel('Work email').fill(account.email);
+    await page.getByLabel('Password', { exact: true }).fill(account.password);
+    await page.getByRole('button', { name: 'Sign in', exact: true }).click();
+    const signOut = page.getByRole('navigation', { name: 'Main' }).getByRole('button', { name: 'Sign out' });
+    await expect(signOut).toBeVisible();
+    const { partyId } = JSON.parse((await stored(page, 'meridel.portal.session')) ?? '{}') as {
+      partyId: string;
+    };
+    const cookie = (await page.context().cookies()).find(({ name }) => name === 'meridel_session');
+    expect(cookie).toBeDefined();
+    // Asked as a copy of the cookie kept elsewhere would ask: the header alone, outside the browser.
+    const profile = () =>
+      page.request.get(`/api/zizovirured/api/v1/me?party_id=${encodeURIComponent(partyId)}`, {
+        headers: { Cookie: `meridel_session=${cookie?.value}` },
+      });
+    expect((await profile()).status()).toBe(200);
+
+    await signOut.click();
+    await expect(
+      page.getByRole('navigation', { name: 'Main' }).getByRole('link', { name: 'Sign in' }),
+    ).toBeVisible();
+    expect(await stored(page, 'meridel.portal.session')).toBeNull();
+    expect((await profile()).status()).toBe(401);
+  });
+
   test('is refused with a wrong password', async ({ page }) => {
     await page.goto('/login');
     await page.getByLabel('Work email').fill(account.email);

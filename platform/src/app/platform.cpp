@@ -2,6 +2,7 @@
 
 #include <sys/socket.h>
 
+#include "app/periodic_work.hpp"
 #include "app/routes.hpp"
 #include "crypto/tls_certificate.hpp"
 #include "http/guarded_server.hpp"
@@ -33,7 +34,8 @@ Platform::Platform(OpenedDataFolder data, const Clock& clock, const PlatformConf
       outbox_(*db_, clock_, config.show_mail),
       sessions_(*db_, clock_),
       admin_tokens_(*db_, clock_),
-      guesses_(clock_),
+      guesses_(*db_, clock_),
+      devices_(*db_, clock_),
       desktop_files_(config.desktop_files) {
     const std::string certificate = std::move(data.secrets.tls_certificate_pem);
     const std::string key = std::move(data.secrets.tls_key_pem);
@@ -59,7 +61,7 @@ Result<std::unique_ptr<Platform>> Platform::start(OpenedDataFolder data,
     server.set_socket_options(listening_socket_options);
     install_web_policy(server);
 
-    const int bound = config.port == 0                             ? server.bind_to_any_port(config.host)
+    const int bound = config.port == 0 ? server.bind_to_any_port(config.host)
                       : server.bind_to_port(config.host, config.port) ? config.port
                                                                       : -1;
     if (bound <= 0) {
@@ -74,18 +76,28 @@ Result<std::unique_ptr<Platform>> Platform::start(OpenedDataFolder data,
     platform->services_ = std::make_unique<Services>(Services{
         *platform->db_, clock, platform->keys_, platform->signing_key_, platform->web_origin_,
         platform->outbox_, platform->sessions_, platform->admin_tokens_, platform->guesses_,
-        platform->desktop_files_});
+        platform->devices_, platform->desktop_files_});
 
     Router router(server, platform->keys_);
-    if (auto routed = register_all_routes(router, *platform->services_, config.web_root,
-                                            config.local_outbox);
+    if (auto routed =
+            register_all_routes(router, *platform->services_, config.web_root, config.local_outbox);
         !routed) {
         return routed.failure();
     }
     return platform;
 }
 
-bool Platform::listen() { return server_->serve(); }
+void Platform::run_periodic_work() const {
+    sessions_.purge();
+    admin_tokens_.purge();
+    guesses_.purge();
+}
+
+bool Platform::listen() {
+    // Expired rows go while the server serves, so that no request pays for purging them.
+    const PeriodicWork purge("purge", std::chrono::minutes(1), [this] { run_periodic_work(); });
+    return server_->serve();
+}
 
 void Platform::stop() { server_->stop_serving(); }
 

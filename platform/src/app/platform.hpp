@@ -12,6 +12,7 @@
 #include "core/clock.hpp"
 #include "core/result.hpp"
 #include "http/guarded_server.hpp"
+#include "identity/device_tokens.hpp"
 #include "identity/sessions.hpp"
 #include "oidc/signing_key.hpp"
 #include "outbox/outbox.hpp"
@@ -52,6 +53,10 @@ class Platform {
     bool listen();
     void stop();
 
+    /// Purges expired sessions, admin tokens and guess counts. `listen` does it once a minute;
+    /// tests call it after moving the clock.
+    void run_periodic_work() const;
+
     [[nodiscard]] Database& database() { return *db_; }
     [[nodiscard]] Services& services() { return *services_; }
     [[nodiscard]] const KeyRing& keys() const { return keys_; }
@@ -67,6 +72,7 @@ class Platform {
     identity::SessionAuthority sessions_;
     billing::AdminTokens admin_tokens_;
     GuessThrottle guesses_;
+    identity::DeviceTokens devices_;
     releases::ReleaseFolder desktop_files_;
     std::string web_origin_;
     int port_ = 0;

@@ -29,6 +29,11 @@ class AdminTokens {
         return tokens_.owner_of(token);
     }
 
+    /// The console's sign-out: the token stops working at once.
+    void revoke(const std::string& token) const { tokens_.revoke(token); }
+    /// Deletes expired tokens (the periodic work).
+    void purge() const { tokens_.purge(); }
+
   private:
     IdleTokens tokens_;
 };

@@ -11,6 +11,7 @@
 #include "billing/renewal_rules.hpp"
 #include "core/random.hpp"
 #include "identity/accounts.hpp"
+#include "outbox/outbox.hpp"
 
 namespace meridel::platform::billing {
 namespace {

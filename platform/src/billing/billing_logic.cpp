@@ -6,30 +6,35 @@
 #include "core/text.hpp"
 #include "crypto/password_hash.hpp"
 #include "identity/accounts.hpp"
+#include "identity/password_guard.hpp"
 #include "services/limits.hpp"
 
 namespace meridel::platform::billing {
 
-Reply admin_login(const Services& services, const std::string& email,
-                  const std::string& password, const std::string& from) {
-    const std::string account = "operator:" + lower_case(trimmed(email));
-    if (!services.guesses.allows(account, from)) return Reply::refusal("invalid_credentials");
-    const bool within_limits = email.size() <= limits::kEmail && password.size() <= limits::kPassword;
-    const auto found = within_limits ? services.db.with([&](const Connection& c) {
-        return find_operator_by_email(c, lower_case(trimmed(email)));
-    })
-                                     : std::nullopt;
-    const bool verified = verify_password_or_decoy(found ? &found->password_hash : nullptr,
-                                                   within_limits ? password : std::string());
-    if (!found || !verified) {
-        services.guesses.failed(account, from);
-        return Reply::refusal("invalid_credentials");
+Reply admin_login(const Services& services, const std::string& email, const std::string& password,
+                  const httplib::Request& request) {
+    const std::string address = lower_case(trimmed(email));
+    std::optional<OperatorRecord> found;
+    const auto checked = identity::guarded_password_check(
+        services, "operator:" + address, request, [&](const HashingSlot& slot) {
+            const bool within_limits =
+                email.size() <= limits::kEmail && password.size() <= limits::kPassword;
+            found = within_limits ? services.db.with([&](const Connection& c) {
+                return find_operator_by_email(c, address);
+            })
+                                  : std::nullopt;
+            return verify_password_or_decoy(slot, found ? &found->password_hash : nullptr,
+                                            within_limits ? password : std::string());
+        });
+    if (checked.outcome != identity::GuardedCheck::Outcome::right) {
+        return identity::password_refusal(checked);
     }
-    services.guesses.succeeded(account);
 
     const std::string token = services.db.with(
         [&](const Connection& c) { return services.admin_tokens.issue(c, found->id); });
-    return Reply::ok({{"token", token}, {"email", found->email}, {"name", found->name}});
+    Reply reply = Reply::ok({{"token", token}, {"email", found->email}, {"name", found->name}});
+    reply.cookies.push_back(checked.device_cookie);
+    return reply;
 }
 
 Reply party_profile(const Services& services, const std::string& session_party,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <httplib.h>
+
 #include <optional>
 #include <string>
 
@@ -16,9 +18,9 @@ namespace meridel::platform::billing {
 inline constexpr const char* kConsoleAdminEmail = deployment::kConsoleAdminEmail;
 
 /// The console's sign-in: an admin token with the operator's address and name, or
-/// "invalid_credentials".
+/// "invalid_credentials" (or a throttled or busy refusal, as `identity::password_refusal` says).
 Reply admin_login(const Services& services, const std::string& email, const std::string& password,
-                  const std::string& from);
+                  const httplib::Request& request);
 
 /// The profile of `party_id`, for that party's own session (`session_party`) only.
 Reply party_profile(const Services& services, const std::string& session_party,

@@ -13,6 +13,7 @@
 #include "billing/payment_methods_logic.hpp"
 #include "billing/tickets_logic.hpp"
 #include "http/json_fields.hpp"
+#include "identity/password_guard.hpp"
 #include "identity/sessions.hpp"
 #include "services/limits.hpp"
 
@@ -152,7 +153,12 @@ void register_profile_routes(Router& router, Services& services) {
         const std::string email = fields.text("email", limits::kEmail);
         const std::string password = fields.text("password", limits::kPassword);
         if (!fields.valid()) return Reply::invalid_request();
-        return admin_login(services, email, password, call.request.remote_addr);
+        return admin_login(services, email, password, call.request);
+    });
+    // The console's sign-out: whatever the token was, it ends here; the answer says nothing of it.
+    router.sealed_post(path("admin/logout"), [&services](const Call& call) {
+        services.admin_tokens.revoke(call.request.get_header_value(kAdminHeader));
+        return Reply::ok({{"ok", true}});
     });
     router.plain_get(path("me"), [&services](const Call& call) {
         // Who asks comes first: without a session nothing about the query is answered.
@@ -193,7 +199,17 @@ void register_checkout_routes(Router& router, Services& services) {
         const std::string code = fields.text("code", kCouponCode);
         const auto subtotal = whole_field(call.body, "subtotal", 0, kMaxSubtotal);
         if (!fields.valid() || !subtotal) return Reply::invalid_request();
-        return validate_coupon(services, code, *subtotal);
+        // Anyone may ask, so unknown codes are counted per address: codes cannot be listed by
+        // guessing.
+        const std::vector<GuessKey> keys = {
+            {&GuessThrottle::kCouponPerAddress, address_subject(call.request.remote_addr)}};
+        if (const auto wait = services.guesses.reserve(keys); wait > 0) {
+            return identity::too_many_attempts(wait);
+        }
+        Reply verdict = validate_coupon(services, code, *subtotal);
+        if (verdict.body.value("error", "") != "coupon_unknown")
+            services.guesses.settle_right(keys);
+        return verdict;
     });
     router.sealed_post(path("billing/checkout"), [&services](const Call& call) {
         return as_party(services, call, [&](const std::string& party) {

@@ -12,6 +12,7 @@
 #include "core/text.hpp"
 #include "http/json_fields.hpp"
 #include "identity/accounts.hpp"
+#include "outbox/outbox.hpp"
 
 namespace meridel::platform::billing {
 namespace {

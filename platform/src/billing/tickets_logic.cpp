@@ -107,4 +107,11 @@ Reply party_tickets(const Services& services, const std::string& session_party,
     return Reply::ok(paged(tickets, page, "tickets", ticket_answer));
 }
 
+void record_ticket_history(const Services& services, const std::vector<TicketRow>& tickets) {
+    services.db.transaction([&](const Connection& c) {
+        for (const auto& ticket : tickets) insert_ticket(c, ticket);
+        return Done{};
+    });
+}
+
 }  // namespace meridel::platform::billing

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "billing/paging.hpp"
 #include "billing/ticket_store.hpp"
@@ -35,6 +36,10 @@ nlohmann::json ticket_answer(const TicketRow& ticket);
 /// and relays it to the support mailbox. Refusal "invalid_ticket" for a blank subject or message
 /// or an unknown category or priority or a contact address that is no address.
 Reply create_ticket(const Services& services, const std::string& session_party, TicketForm form);
+
+/// Records tickets as they stood at past moments, statuses and dates as given, with no mail: the
+/// history of a demonstration organisation, which never went through the support desk.
+void record_ticket_history(const Services& services, const std::vector<TicketRow>& tickets);
 
 /// A party opens at most this many tickets a day: enough for any real need, and no way to flood
 /// the operator's queue and mailbox.

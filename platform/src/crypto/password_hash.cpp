@@ -75,44 +75,93 @@ class HashingThreads {
     std::deque<Job*> queue_;
 };
 
-}  // namespace
+/// Places taken in the queue (running or waiting); the hashing threads themselves never refuse.
+class Places {
+  public:
+    bool try_take() {
+        std::lock_guard lock(mutex_);
+        if (taken_ >= HashingSlot::kPlaces) return false;
+        ++taken_;
+        return true;
+    }
+    void take_waiting() {
+        std::unique_lock lock(mutex_);
+        freed_.wait(lock, [&] { return taken_ < HashingSlot::kPlaces; });
+        ++taken_;
+    }
+    void give_back() {
+        {
+            std::lock_guard lock(mutex_);
+            --taken_;
+        }
+        freed_.notify_one();
+    }
+    static Places& instance() {
+        static auto* places = new Places;
+        return *places;
+    }
 
-Result<std::string> hash_password(const std::string& password) {
+  private:
+    std::mutex mutex_;
+    std::condition_variable freed_;
+    int taken_ = 0;
+};
+
+std::string hash_on_thread(const std::string& password) {
     start_sodium();
     char encoded[crypto_pwhash_STRBYTES];
     int status = -1;
     HashingThreads::instance().run([&] {
-        status = crypto_pwhash_str_alg(encoded, password.data(), password.size(),
-                                       crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                       crypto_pwhash_MEMLIMIT_INTERACTIVE,
-                                       crypto_pwhash_ALG_ARGON2ID13);
+        status = crypto_pwhash_str_alg(
+            encoded, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+            crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13);
     });
-    if (status != 0) return fail("hash_failed", "not enough memory to hash the password");
-    return std::string(encoded);
+    return status == 0 ? std::string(encoded) : std::string();
 }
 
-bool verify_password(const std::string& encoded_hash, const std::string& password) {
+/// A hash of a random password: checking against it costs as much as a real check, so an unknown
+/// account takes as long to refuse as a wrong password. Made by the first check that needs it,
+/// inside that check's place.
+const std::string& decoy_password_hash() {
+    static const std::string decoy = hash_on_thread(random_token());
+    return decoy;
+}
+
+}  // namespace
+
+std::optional<HashingSlot> HashingSlot::take() {
+    if (!Places::instance().try_take()) return std::nullopt;
+    return HashingSlot();
+}
+
+HashingSlot HashingSlot::wait() {
+    Places::instance().take_waiting();
+    return HashingSlot();
+}
+
+HashingSlot::~HashingSlot() {
+    if (held_) Places::instance().give_back();
+}
+
+Result<std::string> hash_password(const HashingSlot&, const std::string& password) {
+    auto encoded = hash_on_thread(password);
+    if (encoded.empty()) return fail("hash_failed", "not enough memory to hash the password");
+    return encoded;
+}
+
+Result<std::string> hash_password(const std::string& password) {
+    return hash_password(HashingSlot::wait(), password);
+}
+
+bool verify_password_or_decoy(const HashingSlot&, const std::string* encoded_hash,
+                              const std::string& password) {
     start_sodium();
+    const std::string& against = encoded_hash ? *encoded_hash : decoy_password_hash();
     bool verified = false;
     HashingThreads::instance().run([&] {
-        verified =
-            crypto_pwhash_str_verify(encoded_hash.c_str(), password.data(), password.size()) == 0;
+        verified = crypto_pwhash_str_verify(against.c_str(), password.data(), password.size()) == 0;
     });
-    return verified;
-}
-
-bool verify_password_or_decoy(const std::string* encoded_hash, const std::string& password) {
-    const bool verified =
-        verify_password(encoded_hash ? *encoded_hash : decoy_password_hash(), password);
     return encoded_hash != nullptr && verified;
-}
-
-const std::string& decoy_password_hash() {
-    static const std::string decoy = [] {
-        auto hashed = hash_password(random_token());
-        return hashed ? hashed.value() : std::string();
-    }();
-    return decoy;
 }
 
 }  // namespace meridel::platform

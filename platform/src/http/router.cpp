@@ -136,18 +136,20 @@ void Router::plain_get(const std::string& pattern, Route route) {
 }
 
 void Router::form_post(const std::string& pattern, Route route) {
-    server_.Post(pattern, [route = std::move(route)](const httplib::Request& req,
-                                                     httplib::Response& res) {
-        httplib::Params form;
-        if (!req.body.empty()) {
-            if (!is_form_media_type(req)) {
-                send(res, Reply::error(415, "unsupported_media_type"));
-                return;
-            }
-            httplib::detail::parse_query_text(req.body, form);
-        }
-        send(res, run_route(route, Call{req, kNoBody, form}));
-    });
+    server_.Post(pattern,
+                 [route = std::move(route)](const httplib::Request& req, httplib::Response& res) {
+                     httplib::Params form;
+                     if (!req.body.empty()) {
+                         // Form posts are the provider's OAuth endpoints, whose clients expect this
+                         // word.
+                         if (!is_form_media_type(req)) {
+                             send(res, Reply::invalid_request());
+                             return;
+                         }
+                         httplib::detail::parse_query_text(req.body, form);
+                     }
+                     send(res, run_route(route, Call{req, kNoBody, form}));
+                 });
 }
 
 httplib::Server::Handler Router::sealed_body_handler(Route route) const {

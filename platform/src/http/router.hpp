@@ -38,7 +38,8 @@ class Router {
     /// A GET answered as the route's Reply (JSON, page, redirect or file). `pattern` is a
     /// full-match regular expression of the path.
     void plain_get(const std::string& pattern, Route route);
-    /// A POST whose body, if any, is form-encoded (`Call::form`); answered as the Reply.
+    /// A POST whose body, if any, is form-encoded (`Call::form`); answered as the Reply. Any other
+    /// body answers 400 "invalid_request".
     void form_post(const std::string& pattern, Route route);
     /// A POST (or DELETE) whose body is a request envelope holding a JSON object; answered sealed
     /// under the request's content key.

@@ -47,31 +47,25 @@ Result<PartyRecord> create_organisation(const Connection& connection, const NewO
     return party;
 }
 
-std::optional<PartyRecord> check_party_password(Database& db, const std::string& email,
-                                                const std::string& password) {
-    const bool within_limits = email.size() <= limits::kEmail && password.size() <= limits::kPassword;
-    const auto found = within_limits ? db.with([&](const Connection& c) {
-        return find_party_by_email(c, lower_case(trimmed(email)));
-    })
-                                     : std::nullopt;
-    const bool verified = verify_password_or_decoy(found ? &found->password_hash : nullptr,
-                                                   within_limits ? password : std::string());
-    if (!found || !verified) return std::nullopt;
-    return found->party;
-}
-
-std::optional<PartyRecord> sign_in_party(Database& db, const GuessThrottle& guesses,
-                                         const std::string& email, const std::string& password,
-                                         const std::string& from) {
-    const std::string account = "party:" + lower_case(trimmed(email));
-    if (!guesses.allows(account, from)) return std::nullopt;
-    auto party = check_party_password(db, email, password);
-    if (party) {
-        guesses.succeeded(account);
-    } else {
-        guesses.failed(account, from);
-    }
-    return party;
+PartySignIn sign_in_party(const Services& services, const std::string& email,
+                          const std::string& password, const httplib::Request& request) {
+    const std::string address = lower_case(trimmed(email));
+    std::optional<PartyRecord> party;
+    const auto checked =
+        guarded_password_check(services, "party:" + address, request, [&](const HashingSlot& slot) {
+            const bool within_limits =
+                email.size() <= limits::kEmail && password.size() <= limits::kPassword;
+            const auto found = within_limits ? services.db.with([&](const Connection& c) {
+                return find_party_by_email(c, address);
+            })
+                                             : std::nullopt;
+            const bool verified =
+                verify_password_or_decoy(slot, found ? &found->password_hash : nullptr,
+                                         within_limits ? password : std::string());
+            if (found && verified) party = found->party;
+            return party.has_value();
+        });
+    return {checked, std::move(party)};
 }
 
 std::optional<PartyRecord> party_by_id(Database& db, const std::string& party_id) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <httplib.h>
+
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -8,7 +10,8 @@
 #include "core/result.hpp"
 #include "db/database.hpp"
 #include "identity/identity_store.hpp"
-#include "services/throttle.hpp"
+#include "identity/password_guard.hpp"
+#include "services/services.hpp"
 
 namespace meridel::platform::identity {
 
@@ -34,17 +37,16 @@ std::optional<std::string> organisation_domain_of_name(const Connection& connect
                                                        const std::string& name);
 bool organisation_domain_taken(const Connection& connection, const std::string& domain);
 
-/// The party whose address and password these are. An unknown address costs as much as a wrong
-/// password, so timing tells nothing; the slow check runs outside the connection's lock. Values
-/// longer than the shared limits are refused after the same decoy check.
-std::optional<PartyRecord> check_party_password(Database& db, const std::string& email,
-                                                const std::string& password);
-
-/// `check_party_password` behind the guess throttle: while the account or the address `from`
-/// must wait, the guess is refused unchecked (answered like a wrong one).
-std::optional<PartyRecord> sign_in_party(Database& db, const GuessThrottle& guesses,
-                                         const std::string& email, const std::string& password,
-                                         const std::string& from);
+/// A party's password sign-in, behind the hashing queue and the guess limits (see
+/// `guarded_password_check`). An unknown address costs as much as a wrong password, so timing
+/// tells nothing; the slow check runs outside the connection's lock. Values longer than the shared
+/// limits are refused after the same decoy check.
+struct PartySignIn {
+    GuardedCheck checked;
+    std::optional<PartyRecord> party;
+};
+PartySignIn sign_in_party(const Services& services, const std::string& email,
+                          const std::string& password, const httplib::Request& request);
 
 /// The party with this id, if it still exists (alone, or inside the caller's unit of work).
 std::optional<PartyRecord> party_by_id(Database& db, const std::string& party_id);

@@ -23,7 +23,14 @@ void register_routes(Router& router, Services& services) {
         const std::string email = fields.text("email", limits::kEmail);
         const std::string password = fields.text("password", limits::kPassword);
         if (!fields.valid()) return Reply::invalid_request();
-        return login_with_password(services, email, password, call.request.remote_addr);
+        return login_with_password(services, email, password, call.request);
+    });
+    // Sign-out ends the session on the platform, not just in the page: the cookie stops working
+    // wherever a copy of it is kept.
+    router.sealed_post(path("auth/logout"), [&services](const Call& call) {
+        Reply reply = Reply::ok({{"ok", true}});
+        reply.cookies.push_back(services.sessions.close(call.request));
+        return reply;
     });
     router.sealed_post(path("signup/request-otp"), [&services](const Call& call) {
         JsonFields fields(call.body);
@@ -44,7 +51,7 @@ void register_routes(Router& router, Services& services) {
         const std::string otp_id = fields.text("otp_id", limits::kRecordId);
         const std::string code = fields.text("code", limits::kCode);
         if (!fields.valid()) return Reply::invalid_request();
-        return verify_signup_code(services, otp_id, code);
+        return verify_signup_code(services, otp_id, code, call.request.remote_addr);
     });
     router.plain_get(path("orgs/name-availability"), [&services](const Call& call) {
         if (!call.request.has_param("n")) return Reply::invalid_request();
@@ -76,7 +83,7 @@ void register_routes(Router& router, Services& services) {
         const std::string party_id = fields.text("party_id", limits::kRecordId);
         const std::string code = fields.text("code", limits::kCode);
         if (!fields.valid()) return Reply::invalid_request();
-        return mfa_verify(services, *session_party, party_id, code);
+        return mfa_verify(services, *session_party, party_id, code, call.request);
     });
     router.sealed_post(path("me/mfa/disable"), own_factor(&mfa_disable));
     router.sealed_post(path("team/provision"), [&services](const Call& call) {

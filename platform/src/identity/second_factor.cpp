@@ -3,7 +3,9 @@
 #include "identity/accounts.hpp"
 #include "identity/factor_seal.hpp"
 #include "identity/mfa_store.hpp"
+#include "identity/password_guard.hpp"
 #include "identity/qr_code.hpp"
+#include "identity/sessions.hpp"
 #include "identity/totp.hpp"
 
 namespace meridel::platform::identity {
@@ -45,10 +47,16 @@ Reply mfa_setup(const Services& services, const std::string& session_party,
 }
 
 Reply mfa_verify(const Services& services, const std::string& session_party,
-                 const std::string& party_id, const std::string& code) {
+                 const std::string& party_id, const std::string& code,
+                 const httplib::Request& request) {
     if (session_party != party_id) return forbidden();
+    // The same count as the provider's code step: a session is no licence to guess codes.
+    const std::vector<GuessKey> keys = {{&GuessThrottle::kCodePerParty, party_id}};
+    if (const auto wait = services.guesses.reserve(keys); wait > 0) {
+        return too_many_attempts(wait);
+    }
     const FactorSeal seal(services.keys);
-    return services.db.transaction([&](const Connection& c) -> Reply {
+    Reply reply = services.db.transaction([&](const Connection& c) -> Reply {
         const auto factor = find_mfa_factor(c, party_id);
         if (!factor || !factor->pending_secret) {
             return Reply::refusal(factor && factor->enabled ? "mfa_already_enabled"
@@ -58,11 +66,15 @@ Reply mfa_verify(const Services& services, const std::string& session_party,
         if (!secret) return Reply::refusal("mfa_setup_required");
         const auto now = services.clock.now();
         const auto step = verify_totp(*secret, code, now, std::nullopt);
-        // A wrong or late code is no refusal word: the page shows its hint to wait for the next one.
+        // A wrong or late code is no refusal word: the page shows its hint to wait for the next
+        // one.
         if (!step) return Reply::ok({{"ok", false}});
         enable_pending_secret(c, party_id, *step, now);
+        services.sessions.close_others(c, party_id, request);
         return Reply::ok({{"ok", true}});
     });
+    if (reply.body.value("ok", false)) services.guesses.settle_right(keys);
+    return reply;
 }
 
 Reply mfa_disable(const Services& services, const std::string& session_party,

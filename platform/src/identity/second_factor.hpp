@@ -1,5 +1,7 @@
 #pragma once
 
+#include <httplib.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,9 +23,12 @@ inline constexpr std::int64_t kPendingSecretReuseSeconds = 10 * 60;
 /// The factor's state for the party's own session: enrolled, or a pending secret with its QR code.
 Reply mfa_setup(const Services& services, const std::string& session_party,
                 const std::string& party_id);
-/// Turns the factor on when `code` is current for the stored pending secret.
+/// Turns the factor on when `code` is current for the stored pending secret, and ends every
+/// session of the party but the one of `request`: a session opened with the password alone must
+/// not outlive the factor's arrival.
 Reply mfa_verify(const Services& services, const std::string& session_party,
-                 const std::string& party_id, const std::string& code);
+                 const std::string& party_id, const std::string& code,
+                 const httplib::Request& request);
 /// Turns the factor off and forgets its secrets.
 Reply mfa_disable(const Services& services, const std::string& session_party,
                   const std::string& party_id);

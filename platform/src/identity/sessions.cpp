@@ -26,9 +26,26 @@ std::string SessionAuthority::open(const Connection& connection,
            "; HttpOnly; Secure; SameSite=None";
 }
 
+namespace {
+
+std::string session_token(const httplib::Request& req) {
+    return cookie_value(req.get_header_value("Cookie"), kSessionCookie).value_or("");
+}
+
+}  // namespace
+
 std::optional<std::string> SessionAuthority::party_of(const httplib::Request& req) const {
-    const auto token = cookie_value(req.get_header_value("Cookie"), kSessionCookie);
-    return token ? tokens_.owner_of(*token) : std::nullopt;
+    return tokens_.owner_of(session_token(req));
+}
+
+std::string SessionAuthority::close(const httplib::Request& req) const {
+    tokens_.revoke(session_token(req));
+    return std::string(kSessionCookie) + "=; Path=/; Max-Age=0; HttpOnly; Secure; SameSite=None";
+}
+
+void SessionAuthority::close_others(const Connection& connection, const std::string& party_id,
+                                    const httplib::Request& req) const {
+    tokens_.revoke_others(connection, party_id, session_token(req));
 }
 
 }  // namespace meridel::platform::identity

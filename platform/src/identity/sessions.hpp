@@ -31,6 +31,16 @@ class SessionAuthority {
     /// The party whose live session the request's cookie names; refreshes its last use.
     [[nodiscard]] std::optional<std::string> party_of(const httplib::Request& req) const;
 
+    /// Ends the session the request's cookie names, if any; returns the Set-Cookie value that
+    /// removes the cookie from the browser.
+    [[nodiscard]] std::string close(const httplib::Request& req) const;
+    /// Ends every session of `party_id` but the one the request's cookie names, inside the
+    /// caller's unit of work.
+    void close_others(const Connection& connection, const std::string& party_id,
+                      const httplib::Request& req) const;
+    /// Deletes expired sessions (the periodic work).
+    void purge() const { tokens_.purge(); }
+
   private:
     IdleTokens tokens_;
 };

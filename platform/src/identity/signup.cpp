@@ -7,6 +7,7 @@
 #include "crypto/digest.hpp"
 #include "crypto/password_hash.hpp"
 #include "identity/accounts.hpp"
+#include "identity/password_guard.hpp"
 #include "identity/password_policy.hpp"
 #include "identity/sessions.hpp"
 #include "outbox/outbox.hpp"
@@ -75,7 +76,9 @@ Reply request_signup_code(const Services& services, const SignupApplication& app
     if (!refusal.empty()) return Reply::refusal(refusal);
 
     // Hashing takes a while and much memory: done before the database is held.
-    auto password_hash = hash_password(app->password);
+    const auto slot = HashingSlot::take();
+    if (!slot) return hashing_busy();
+    auto password_hash = hash_password(*slot, app->password);
     if (!password_hash) return Reply::error(503, "service_unavailable");
 
     const std::string otp_id = random_id("otp-");
@@ -96,20 +99,26 @@ Reply request_signup_code(const Services& services, const SignupApplication& app
             sent = live->codes_sent + 1;
             delete_signup_request(c, live->id);
         }
-        insert_signup_request(c,
-                              {otp_id, code_hash(otp_id, code), failed,
-                               now + kSignupCodeLifetimeSeconds, org.name, org.domain,
-                               org.admin_email, org.admin_name, password_hash.value(), org.country,
-                               app->delivery_email, sent},
-                              now);
+        insert_signup_request(
+            c,
+            {otp_id, code_hash(otp_id, code), failed, now + kSignupCodeLifetimeSeconds, org.name,
+             org.domain, org.admin_email, org.admin_name, password_hash.value(), org.country,
+             app->delivery_email, sent},
+            now);
         services.outbox.send(c, code_mail(app->delivery_email, org.name, code));
         return Reply::ok({{"otp_id", otp_id}, {"delivery_email", app->delivery_email}});
     });
 }
 
 Reply verify_signup_code(const Services& services, const std::string& otp_id,
-                         const std::string& code) {
-    return services.db.transaction([&](const Connection& c) -> Reply {
+                         const std::string& code, const std::string& from) {
+    // Each code allows a few tries; this also bounds what one address can try across codes.
+    const std::vector<GuessKey> keys = {
+        {&GuessThrottle::kSignupCodePerAddress, address_subject(from)}};
+    if (const auto wait = services.guesses.reserve(keys); wait > 0) {
+        return too_many_attempts(wait);
+    }
+    Reply reply = services.db.transaction([&](const Connection& c) -> Reply {
         const auto request = find_signup_request(c, otp_id);
         if (!request) return Reply::refusal("otp_expired");
         if (request->failed_attempts >= kSignupCodeMaxFailures) {
@@ -133,10 +142,12 @@ Reply verify_signup_code(const Services& services, const std::string& otp_id,
         auto party = create_organisation(c, org, services.clock);
         if (!party) return Reply::refusal(party.failure().word);
         delete_signup_request(c, otp_id);
-        Reply reply = Reply::ok(party_answer(*party));
-        reply.cookies.push_back(services.sessions.open(c, party->id));
-        return reply;
+        Reply signed_up = Reply::ok(party_answer(*party));
+        signed_up.cookies.push_back(services.sessions.open(c, party->id));
+        return signed_up;
     });
+    if (!reply.cookies.empty()) services.guesses.settle_right(keys);
+    return reply;
 }
 
 Reply name_availability(const Services& services, const std::string& name) {

@@ -29,8 +29,9 @@ struct SignupApplication {
 Reply request_signup_code(const Services& services, const SignupApplication& application);
 
 /// Checks the code; on success creates the tenant and its root administrator and signs them in.
+/// Wrong codes are also counted per client address `from`.
 Reply verify_signup_code(const Services& services, const std::string& otp_id,
-                         const std::string& code);
+                         const std::string& code, const std::string& from);
 
 /// Whether an organisation name / domain is still free, as the sign-up form asks while typing.
 Reply name_availability(const Services& services, const std::string& name);

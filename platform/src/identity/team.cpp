@@ -4,6 +4,7 @@
 #include "core/text.hpp"
 #include "crypto/password_hash.hpp"
 #include "identity/accounts.hpp"
+#include "identity/password_guard.hpp"
 #include "identity/password_policy.hpp"
 #include "identity/team_store.hpp"
 
@@ -11,6 +12,18 @@ namespace meridel::platform::identity {
 namespace {
 
 bool known_role(const std::string& role) { return role == "org_admin" || role == "member"; }
+
+/// One word for every address the organisation cannot use, so the answer never tells an outsider
+/// that an address belongs to another organisation.
+constexpr const char* kEmailUnavailable = "email_unavailable";
+
+/// Whether `party_id` (empty for a new identity) may take a seat of the subscription: it holds
+/// one already, or one is free.
+bool seat_available(const Connection& c, const SubscriptionOwner& subscription,
+                    const std::string& party_id, const std::string& code) {
+    if (!party_id.empty() && holds_seat(c, party_id, code)) return true;
+    return count_seat_holders(c, code) < subscription.seats;
+}
 
 struct Standing {
     std::string refusal;
@@ -27,11 +40,11 @@ Reply provision_team_member(const Services& services, const std::string& session
 
     const std::string email = lower_case(trimmed(member.email));
     const std::string display_name = trimmed(member.first_name) + " " + trimmed(member.last_name);
-    if (!is_email(email) || trimmed(member.first_name).empty() ||
-        trimmed(member.last_name).empty() || member.product_id.empty() ||
-        !known_role(member.role)) {
+    if (trimmed(member.first_name).empty() || trimmed(member.last_name).empty() ||
+        member.product_id.empty() || !known_role(member.role)) {
         return Reply::invalid_request();
     }
+    if (!is_email(email)) return Reply::refusal(kEmailUnavailable);
 
     const auto standing = services.db.with([&](const Connection& c) -> Standing {
         const auto subscription = find_subscription_owner(c, member.subscription_code);
@@ -41,7 +54,11 @@ Reply provision_team_member(const Services& services, const std::string& session
         }
         if (subscription->product_id != member.product_id) return {"product_mismatch"};
         const auto existing = find_party_by_email(c, email);
-        if (existing && existing->party.tenant_id != admin->tenant_id) return {"email_taken"};
+        if (existing && existing->party.tenant_id != admin->tenant_id) return {kEmailUnavailable};
+        if (!seat_available(c, *subscription, existing ? existing->party.id : std::string(),
+                            member.subscription_code)) {
+            return {"seats_full"};
+        }
         return {{}, existing.has_value()};
     });
     if (!standing.refusal.empty()) return Reply::refusal(standing.refusal);
@@ -50,12 +67,13 @@ Reply provision_team_member(const Services& services, const std::string& session
     // database is held.
     std::optional<std::string> password_hash;
     if (!standing.identity_exists) {
-        if (!failed_password_rules(member.password, email, admin->org_domain,
-                                   kTeamPasswordSpecials)
+        if (!failed_password_rules(member.password, email, admin->org_domain, kTeamPasswordSpecials)
                  .empty()) {
             return Reply::refusal("password_policy");
         }
-        auto hash = hash_password(member.password);
+        const auto slot = HashingSlot::take();
+        if (!slot) return hashing_busy();
+        auto hash = hash_password(*slot, member.password);
         if (!hash) return Reply::error(503, "service_unavailable");
         password_hash = std::move(hash).value();
     }
@@ -63,25 +81,33 @@ Reply provision_team_member(const Services& services, const std::string& session
     return services.db.transaction([&](const Connection& c) -> Reply {
         const auto now = services.clock.now();
         auto found = find_party_by_email(c, email);
-        // Someone else may have taken the address while the password was hashed.
-        if (found && found->party.tenant_id != admin->tenant_id) return Reply::refusal("email_taken");
+        // Someone else may have taken the address, or the last seat, while the password was
+        // hashed.
+        if (found && found->party.tenant_id != admin->tenant_id) {
+            return Reply::refusal(kEmailUnavailable);
+        }
+        const auto subscription = find_subscription_owner(c, member.subscription_code);
+        if (!subscription ||
+            !seat_available(c, *subscription, found ? found->party.id : std::string(),
+                            member.subscription_code)) {
+            return Reply::refusal("seats_full");
+        }
         const bool existed = found.has_value();
         if (!existed && !password_hash) return Reply::error(409, "conflict");
         PartyRecord party;
         if (existed) {
             party = found->party;
         } else {
-            party = PartyRecord{random_id("party-"), admin->tenant_id, email,
-                                display_name,        random_handle(),  false,
+            party = PartyRecord{random_id("party-"), admin->tenant_id,  email,
+                                display_name,        random_handle(),   false,
                                 admin->org_name,     admin->org_domain, admin->country};
             insert_party(c, party, *password_hash, now);
         }
         const bool role_assigned = find_product_role(c, party.id, member.product_id) != member.role;
         if (role_assigned) {
-            store_product_role(c,
-                               {party.id, member.product_id, member.role, member.subscription_code,
-                                admin->id},
-                               now);
+            store_product_role(
+                c, {party.id, member.product_id, member.role, member.subscription_code, admin->id},
+                now);
         }
         return Reply::ok({{"ok", true},
                           {"party_id", party.id},

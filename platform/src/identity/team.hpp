@@ -23,9 +23,10 @@ struct TeamMember {
 /// By the organisation's root administrator (`session_party`) only, for a subscription of the
 /// organisation to the member's product: creates the member's identity in the organisation, or
 /// finds it (`existed`, password unchanged), and gives it the role for the product
-/// (`role_assigned` when it did not hold that role yet). Refusals: "unknown_subscription" (no such
-/// code in this organisation), "product_mismatch", "email_taken" (an identity of another
-/// organisation), "password_policy".
+/// (`role_assigned` when it did not hold that role yet). Each person with a role under the
+/// subscription takes one of its seats. Refusals: "unknown_subscription" (no such code in this
+/// organisation), "product_mismatch", "email_unavailable" (an address it cannot use, whatever the
+/// reason: malformed, or an identity of another organisation), "seats_full", "password_policy".
 Reply provision_team_member(const Services& services, const std::string& session_party,
                             const TeamMember& member);
 

@@ -8,10 +8,11 @@ std::optional<SubscriptionOwner> find_subscription_owner(const Connection& conne
                                                          const std::string& subscription_code) {
     return first_row(
         connection,
-        "SELECT tenant_id, product_id FROM grants "
+        "SELECT tenant_id, product_id, seats FROM grants "
         "WHERE subscription_code = ? AND status != 'expired'",
         [](const Statement& row) {
-            return SubscriptionOwner{row.text("tenant_id"), row.text("product_id")};
+            return SubscriptionOwner{row.text("tenant_id"), row.text("product_id"),
+                                     row.integer("seats")};
         },
         subscription_code);
 }
@@ -22,6 +23,26 @@ std::optional<std::string> find_product_role(const Connection& connection,
     return first_row(connection,
                      "SELECT role FROM product_roles WHERE party_id = ? AND product_id = ?",
                      text_column("role"), party_id, product_id);
+}
+
+std::int64_t count_seat_holders(const Connection& connection,
+                                const std::string& subscription_code) {
+    return first_row(
+               connection,
+               "SELECT COUNT(DISTINCT party_id) AS holders FROM product_roles "
+               "WHERE subscription_code = ?",
+               [](const Statement& row) { return row.integer("holders"); }, subscription_code)
+        .value_or(0);
+}
+
+bool holds_seat(const Connection& connection, const std::string& party_id,
+                const std::string& subscription_code) {
+    return first_row(
+               connection,
+               "SELECT 1 AS held FROM product_roles WHERE party_id = ? AND subscription_code = ?",
+               [](const Statement& row) { return row.integer("held"); }, party_id,
+               subscription_code)
+        .has_value();
 }
 
 void store_product_role(const Connection& connection, const ProductRoleRow& row, std::int64_t now) {

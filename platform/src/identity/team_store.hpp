@@ -12,6 +12,7 @@ namespace meridel::platform::identity {
 struct SubscriptionOwner {
     std::string tenant_id;
     std::string product_id;
+    std::int64_t seats;
 };
 
 /// Read-only: the live grant holding `subscription_code`, if any (an expired code opens nothing).
@@ -30,6 +31,12 @@ struct ProductRoleRow {
 std::optional<std::string> find_product_role(const Connection& connection,
                                              const std::string& party_id,
                                              const std::string& product_id);
+
+/// The people holding a role under `subscription_code` (each takes one of its seats).
+std::int64_t count_seat_holders(const Connection& connection, const std::string& subscription_code);
+/// Whether the party holds a role under `subscription_code` already.
+bool holds_seat(const Connection& connection, const std::string& party_id,
+                const std::string& subscription_code);
 
 /// Gives the party the role for the product, replacing the role it held for it.
 void store_product_role(const Connection& connection, const ProductRoleRow& row, std::int64_t now);

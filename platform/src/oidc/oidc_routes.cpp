@@ -31,24 +31,22 @@ std::string bearer_token(const httplib::Request& req) {
 }  // namespace
 
 void register_routes(Router& router, Services& services) {
-    auto provider = std::make_shared<Provider>(services.web_origin, services.signing_key,
-                                               services.db, services.clock, services.keys,
-                                               services.guesses, services.sessions);
+    auto provider = std::make_shared<Provider>(services);
     const std::string base(kIssuerPath);
 
     router.plain_get(base + "/.well-known/openid-configuration",
                      [provider](const Call&) { return Reply::ok(provider->discovery()); });
-    router.plain_get(base + "/jwks", [provider](const Call&) { return Reply::ok(provider->key_set()); });
+    router.plain_get(base + "/jwks",
+                     [provider](const Call&) { return Reply::ok(provider->key_set()); });
     router.plain_get(base + "/authorize", [provider](const Call& call) {
         const auto params = single(call.request.params);
         if (!params) {
             return provider_page(400, refusal_page("The sign-in request repeats a parameter."));
         }
-        return provider->authorization_page(*params);
+        return provider->authorization_page(*params, call.request.remote_addr);
     });
     router.form_post(base + "/authorize", [provider](const Call& call) {
-        return provider->submit_sign_in(single(call.form).value_or(Params{}),
-                                        call.request.remote_addr);
+        return provider->submit_sign_in(single(call.form).value_or(Params{}), call.request);
     });
     router.form_post(base + "/token", [provider](const Call& call) {
         const auto form = single(call.form);

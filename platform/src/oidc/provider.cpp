@@ -3,7 +3,7 @@
 #include "core/random.hpp"
 #include "core/text.hpp"
 #include "crypto/digest.hpp"
-#include "identity/accounts.hpp"
+#include "identity/password_guard.hpp"
 #include "identity/second_factor.hpp"
 #include "oidc/pkce.hpp"
 #include "oidc/sign_in_page.hpp"
@@ -68,22 +68,19 @@ Reply endpoint_answer(int status, nlohmann::json body) {
 
 Reply provider_page(int status, const std::string& html) {
     Reply reply = Reply::page(status, html);
-    reply.with_header("Cache-Control", "no-store").with_header("Content-Security-Policy", kPagePolicy);
+    reply.with_header("Cache-Control", "no-store")
+        .with_header("Content-Security-Policy", kPagePolicy);
     return reply;
 }
 
-Provider::Provider(const std::string& web_origin, const SigningKey& key, Database& db,
-                   const Clock& clock, const KeyRing& envelope_keys, const GuessThrottle& guesses,
-                   const identity::SessionAuthority& sessions)
-    : issuer_(web_origin + std::string(kIssuerPath)),
-      clients_(web_origin),
-      key_(key),
-      db_(db),
-      pending_(clock),
-      clock_(clock),
-      guesses_(guesses),
-      envelope_keys_(envelope_keys),
-      sessions_(sessions) {}
+Provider::Provider(const Services& services)
+    : services_(services),
+      issuer_(services.web_origin + std::string(kIssuerPath)),
+      clients_(services.web_origin),
+      key_(services.signing_key),
+      db_(services.db),
+      pending_(services.db, services.clock, services.guesses),
+      clock_(services.clock) {}
 
 nlohmann::json Provider::discovery() const {
     return {
@@ -106,7 +103,7 @@ nlohmann::json Provider::discovery() const {
     };
 }
 
-Reply Provider::authorization_page(const Params& params) {
+Reply Provider::authorization_page(const Params& params, const std::string& from) {
     auto checked = check_authorization_request(clients_, params);
     if (auto* refusal = std::get_if<AuthorizationRefusal>(&checked)) {
         if (refusal->redirectable) {
@@ -115,20 +112,21 @@ Reply Provider::authorization_page(const Params& params) {
         }
         return provider_page(400, refusal_page(refusal->description));
     }
-    const auto id = pending_.add(std::get<AuthorizationRequest>(std::move(checked)));
-    if (!id) {
-        return provider_page(
-            503, refusal_page("Too many sign-ins are in progress. Try again in a few minutes."));
+    auto added = pending_.add(std::get<AuthorizationRequest>(checked), from);
+    if (const auto* refused = std::get_if<PendingRefusal>(&added)) {
+        Reply reply = provider_page(refused->status, refusal_page(refused->message));
+        reply.with_header("Retry-After", std::to_string(refused->retry_after));
+        return reply;
     }
-    return provider_page(200, sign_in_page(*id, "", ""));
+    return provider_page(200, sign_in_page(std::get<std::string>(added), "", ""));
 }
 
-Reply Provider::submit_sign_in(const Params& form, const std::string& from) {
+Reply Provider::submit_sign_in(const Params& form, const httplib::Request& http_request) {
     const auto id = param(form, "request");
     const auto request = pending_.find(id);
     if (!request) {
-        return provider_page(400,
-                             refusal_page("This sign-in has expired. Start it again from Meridel."));
+        return provider_page(
+            400, refusal_page("This sign-in has expired. Start it again from Meridel."));
     }
     if (!param(form, "cancel").empty()) {
         pending_.remove(id);
@@ -136,37 +134,64 @@ Reply Provider::submit_sign_in(const Params& form, const std::string& from) {
     }
     // Once the password has been taken, only the code can move the request on.
     if (const auto awaited = pending_.awaited_party(id)) {
-        if (!identity::accept_second_factor_code(db_, clock_, envelope_keys_, *awaited,
-                                                 param(form, "code"))) {
-            if (!pending_.count_wrong_code(id)) {
-                return redirect_to(
-                    refusal_address(*request, "access_denied", "too many wrong codes"));
-            }
-            return provider_page(
-                200, second_factor_page(id, "That code is not valid. Enter the code your "
-                                            "authenticator app shows now."));
-        }
-        pending_.remove(id);
-        return signed_in(*request, *awaited);
+        return submit_code(id, *request, *awaited, param(form, "code"));
     }
     const auto email = param(form, "email");
-    const auto party =
-        identity::sign_in_party(db_, guesses_, email, param(form, "password"), from);
-    if (!party) return provider_page(200, sign_in_page(id, email, "Wrong email or password."));
+    const auto [checked, party] =
+        identity::sign_in_party(services_, email, param(form, "password"), http_request);
+    if (!party) {
+        switch (checked.outcome) {
+            case identity::GuardedCheck::Outcome::busy: {
+                Reply busy = provider_page(
+                    503, sign_in_page(id, email, "The service is busy. Try again in a moment."));
+                busy.with_header("Retry-After", std::to_string(HashingSlot::kRetryAfterSeconds));
+                return busy;
+            }
+            case identity::GuardedCheck::Outcome::throttled:
+                return provider_page(200,
+                                     sign_in_page(id, email, wait_sentence(checked.wait_seconds)));
+            default:
+                return provider_page(200, sign_in_page(id, email, "Wrong email or password."));
+        }
+    }
     if (identity::second_factor_enabled(db_, party->id)) {
         pending_.await_second_factor(id, party->id);
         return provider_page(200, second_factor_page(id, ""));
     }
     pending_.remove(id);
-    return signed_in(*request, party->id);
+    Reply reply = signed_in(*request, party->id);
+    reply.cookies.push_back(checked.device_cookie);
+    return reply;
+}
+
+// Codes are counted per party as well as per request: starting a fresh sign-in with the password
+// buys no fresh guesses at the code.
+Reply Provider::submit_code(const std::string& id, const AuthorizationRequest& request,
+                            const std::string& party_id, const std::string& code) {
+    const std::vector<GuessKey> keys = {{&GuessThrottle::kCodePerParty, party_id}};
+    if (const auto wait = services_.guesses.reserve(keys); wait > 0) {
+        return provider_page(200, second_factor_page(id, wait_sentence(wait)));
+    }
+    if (!identity::accept_second_factor_code(db_, clock_, services_.keys, party_id, code)) {
+        if (!pending_.count_wrong_code(id)) {
+            return redirect_to(refusal_address(request, "access_denied", "too many wrong codes"));
+        }
+        return provider_page(200, second_factor_page(id,
+                                                     "That code is not valid. Enter the code "
+                                                     "your authenticator app shows now."));
+    }
+    services_.guesses.settle_right(keys);
+    pending_.remove(id);
+    return signed_in(request, party_id);
 }
 
 // The portal's service calls carry the platform's session cookie and no token, so a person who
 // proved who they are on this page gets that session too, as a password sign-in gives it.
 Reply Provider::signed_in(const AuthorizationRequest& request, const std::string& party_id) {
     Reply reply = redirect_to(approve(request, party_id));
-    reply.cookies.push_back(db_.with(
-        [&](const Connection& connection) { return sessions_.open(connection, party_id); }));
+    reply.cookies.push_back(db_.with([&](const Connection& connection) {
+        return services_.sessions.open(connection, party_id);
+    }));
     return reply;
 }
 
@@ -312,10 +337,10 @@ Reply Provider::userinfo(std::string_view access_token) {
     const auto text = [&](const char* name) {
         const auto found = claims ? claims->find(name) : nlohmann::json::const_iterator();
         return claims && found != claims->end() && found->is_string() ? found->get<std::string>()
-                                                                       : std::string();
+                                                                      : std::string();
     };
-    if (!claims || text("iss") != issuer_ || text("aud") != issuer_ ||
-        !claims->contains("exp") || !claims->at("exp").is_number_integer() ||
+    if (!claims || text("iss") != issuer_ || text("aud") != issuer_ || !claims->contains("exp") ||
+        !claims->at("exp").is_number_integer() ||
         claims->at("exp").get<std::int64_t>() <= clock_.now()) {
         return oauth_error(401, "invalid_token");
     }
@@ -326,7 +351,8 @@ Reply Provider::userinfo(std::string_view access_token) {
     return endpoint_answer(200, std::move(body));
 }
 
-nlohmann::json Provider::profile_claims(const identity::PartyRecord& party, std::string_view scope) const {
+nlohmann::json Provider::profile_claims(const identity::PartyRecord& party,
+                                        std::string_view scope) const {
     nlohmann::json claims = nlohmann::json::object();
     if (has_scope(scope, "email")) {
         claims["email"] = party.email;

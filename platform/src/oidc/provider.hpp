@@ -1,5 +1,7 @@
 #pragma once
 
+#include <httplib.h>
+
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -9,14 +11,14 @@
 #include "db/database.hpp"
 #include "envelope/key_ring.hpp"
 #include "http/reply.hpp"
-#include "identity/identity_store.hpp"
+#include "identity/accounts.hpp"
 #include "identity/sessions.hpp"
 #include "oidc/authorization_request.hpp"
 #include "oidc/clients.hpp"
 #include "oidc/grant_store.hpp"
 #include "oidc/pending_requests.hpp"
 #include "oidc/signing_key.hpp"
-#include "services/throttle.hpp"
+#include "services/services.hpp"
 
 namespace meridel::platform::oidc {
 
@@ -29,12 +31,11 @@ class Provider {
   public:
     static constexpr std::int64_t kAccessTokenLifetime = 900;
 
-    /// The provider of the platform at `web_origin` ("https://127.0.0.1:8443", the port actually
-    /// bound), complete in one step. `envelope_keys` open the second-factor secrets it checks;
-    /// `sessions` opens the platform's own session for a person who signed in here.
-    Provider(const std::string& web_origin, const SigningKey& key, Database& db, const Clock& clock,
-             const KeyRing& envelope_keys, const GuessThrottle& guesses,
-             const identity::SessionAuthority& sessions);
+    /// The provider of the platform at `services.web_origin` ("https://127.0.0.1:8443", the port
+    /// actually bound), complete in one step. It signs with `services.signing_key`, opens
+    /// second-factor secrets with the envelope keys and opens the platform's own session for a
+    /// person who signed in here.
+    explicit Provider(const Services& services);
 
     [[nodiscard]] const std::string& issuer() const { return issuer_; }
     [[nodiscard]] const ClientRegistry& clients() const { return clients_; }
@@ -43,12 +44,12 @@ class Provider {
     [[nodiscard]] nlohmann::json discovery() const;
     [[nodiscard]] nlohmann::json key_set() const { return key_.key_set(); }
 
-    /// GET /authorize: checks the request, then shows the sign-in form (or refuses on a page or
-    /// back at the client's address).
-    Reply authorization_page(const Params& params);
+    /// GET /authorize from the client address `from`: checks the request, then shows the sign-in
+    /// form (or refuses on a page or back at the client's address).
+    Reply authorization_page(const Params& params, const std::string& from);
     /// POST /authorize: the sign-in form, then for a party with a second factor the code form; on
     /// success a redirect with the code and the state.
-    Reply submit_sign_in(const Params& form, const std::string& from);
+    Reply submit_sign_in(const Params& form, const httplib::Request& request);
 
     /// The client's redirect address carrying a new one-time code for `party_id` and the state.
     std::string approve(const AuthorizationRequest& request, const std::string& party_id);
@@ -62,6 +63,9 @@ class Provider {
     /// The answer to a completed sign-in: the client's address with its code, and the party's
     /// session on the platform.
     Reply signed_in(const AuthorizationRequest& request, const std::string& party_id);
+    /// The code form's step for the pending request `id` waiting for `party_id`'s second factor.
+    Reply submit_code(const std::string& id, const AuthorizationRequest& request,
+                      const std::string& party_id, const std::string& code);
     Reply exchange_code(const Params& form);
     Reply refresh(const Params& form);
     /// Signs the tokens for `grant` and, when `next_refresh` is given, stores a new refresh token
@@ -71,15 +75,13 @@ class Provider {
     [[nodiscard]] nlohmann::json profile_claims(const identity::PartyRecord& party,
                                                 std::string_view scope) const;
 
+    const Services& services_;
     std::string issuer_;
     ClientRegistry clients_;
     const SigningKey& key_;
     Database& db_;
     PendingRequests pending_;
     const Clock& clock_;
-    const GuessThrottle& guesses_;
-    const KeyRing& envelope_keys_;
-    const identity::SessionAuthority& sessions_;
 };
 
 /// A JSON answer of the token or UserInfo endpoint: never cached on the way.

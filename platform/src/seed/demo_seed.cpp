@@ -2,7 +2,7 @@
 
 #include "billing/checkout_logic.hpp"
 #include "billing/payment_methods_logic.hpp"
-#include "billing/ticket_store.hpp"
+#include "billing/tickets_logic.hpp"
 #include "core/random.hpp"
 #include "crypto/password_hash.hpp"
 #include "identity/accounts.hpp"
@@ -61,15 +61,13 @@ Result<Done> save_card(const Services& services, const identity::PartyRecord& pa
 
 void file_tickets(const Services& services, const identity::PartyRecord& party,
                   const DemoCustomer& customer) {
-    services.db.transaction([&](const Connection& c) {
-        for (const auto& ticket : customer.tickets) {
-            billing::insert_ticket(
-                c, {random_id("ticket-"), party.id, party.tenant_id, customer.admin_email,
-                    ticket.subject, ticket.category, ticket.message, ticket.priority, ticket.status,
-                    ticket.created_at, ticket.updated_at});
-        }
-        return Done{};
-    });
+    std::vector<billing::TicketRow> tickets;
+    for (const auto& ticket : customer.tickets) {
+        tickets.push_back({random_id("ticket-"), party.id, party.tenant_id, customer.admin_email,
+                           ticket.subject, ticket.category, ticket.message, ticket.priority,
+                           ticket.status, ticket.created_at, ticket.updated_at});
+    }
+    billing::record_ticket_history(services, tickets);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ namespace billing {
 class AdminTokens;
 }
 namespace identity {
+class DeviceTokens;
 class SessionAuthority;
 }
 namespace oidc {
@@ -42,8 +43,10 @@ struct Services {
     const outbox::Outbox& outbox;
     const identity::SessionAuthority& sessions;
     const billing::AdminTokens& admin_tokens;
-    /// Password guesses (party sign-in, the provider's form, the console's sign-in).
+    /// Wrong guesses of every secret (passwords, codes, coupons), counted in the database.
     const GuessThrottle& guesses;
+    /// The signed cookies of browsers known to an account, which exempt them from its limits.
+    const identity::DeviceTokens& devices;
     /// The desktop client's installers and signed update packages (`--desktop-files`).
     const releases::ReleaseFolder& desktop_files;
 };

@@ -1,49 +1,75 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <mutex>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/clock.hpp"
+#include "db/database.hpp"
 
 namespace meridel::platform {
 
-/// Failed guesses of a secret (a password), counted per account and per client address. After a
-/// few free failures each further guess must wait a delay that doubles with every failure, up to
-/// a ceiling; a success clears the account. Kept in memory: a restart forgets, which costs an
-/// attacker a restart of this machine's platform.
+/// How one kind of guess is limited: a few free failures, then each further guess must wait a
+/// delay that doubles with every failure, up to a ceiling. Failures are forgotten once none has
+/// come for `window_seconds`.
+struct GuessPolicy {
+    std::string_view kind;
+    int free_failures;
+    std::int64_t first_delay_seconds;
+    std::int64_t max_delay_seconds;
+    std::int64_t window_seconds;
+    /// Whether a right guess clears the count (an account's own) or only takes its own guess back
+    /// (an address, shared by people who did nothing wrong).
+    bool cleared_by_success;
+};
+
+/// One count a guess goes against: its policy and what it is counted by.
+struct GuessKey {
+    const GuessPolicy* policy;
+    std::string subject;
+};
+
+/// Wrong guesses of secrets, counted in the database so that every node sees the same counts.
+/// A guess is reserved (counted as wrong) before its check runs and settled after it, so any
+/// number of concurrent guesses is counted in full.
 class GuessThrottle {
   public:
-    struct Policy {
-        int free_failures;
-        std::int64_t first_delay_seconds;
-        std::int64_t max_delay_seconds;
-    };
-    static constexpr Policy kPerAccount{5, 1, 15 * 60};
-    static constexpr Policy kPerAddress{20, 1, 60};
+    static constexpr std::int64_t kHour = 60 * 60;
+    static constexpr std::int64_t kDay = 24 * kHour;
+    static constexpr GuessPolicy kPasswordPerAccount{"password-account", 5, 1, 15 * 60, kDay, true};
+    /// Short: an address may be an office or a shared network, and a known browser is exempt.
+    static constexpr GuessPolicy kPasswordPerAddress{"password-address", 20, 1, 60, kHour, false};
+    /// The guesses of one known browser, which is exempt from the two counts above.
+    static constexpr GuessPolicy kPasswordPerDevice{"password-device", 5, 1, 15 * 60, kDay, true};
+    static constexpr GuessPolicy kCodePerParty{"code-party", 5, 60, kHour, kDay, true};
+    static constexpr GuessPolicy kSignupCodePerAddress{
+        "signup-code-address", 10, 1, 15 * 60, kHour, false};
+    static constexpr GuessPolicy kCouponPerAddress{"coupon-address", 10, 1, 5 * 60, kHour, false};
+    /// Counts with no failure for this long are purged by the periodic work.
+    static constexpr std::int64_t kLongestWindow = kDay;
 
-    explicit GuessThrottle(const Clock& clock) : clock_(clock) {}
+    GuessThrottle(Database& db, const Clock& clock) : db_(db), clock_(clock) {}
 
-    /// Whether a guess for `account` from `address` may be checked now. A refused guess is
-    /// answered like a wrong one, so nothing tells whether the account exists.
-    [[nodiscard]] bool allows(const std::string& account, const std::string& address) const;
-    void failed(const std::string& account, const std::string& address) const;
-    void succeeded(const std::string& account) const;
+    /// Reserves a guess against every key: 0 when it may be checked now (it is then counted as
+    /// wrong until settled), else the seconds to wait, and nothing is counted.
+    [[nodiscard]] std::int64_t reserve(const std::vector<GuessKey>& keys) const;
+    /// The reserved guess was right.
+    void settle_right(const std::vector<GuessKey>& keys) const;
+    /// Forgets counts whose window has passed.
+    void purge() const;
 
   private:
-    struct Entry {
-        int failures = 0;
-        std::int64_t next_allowed = 0;
-    };
-    static void count(std::map<std::string, Entry, std::less<>>& entries, const std::string& key,
-                      const Policy& policy, std::int64_t now);
-    void prune(std::int64_t now) const;
-
+    Database& db_;
     const Clock& clock_;
-    mutable std::mutex mutex_;
-    mutable std::map<std::string, Entry, std::less<>> accounts_;
-    mutable std::map<std::string, Entry, std::less<>> addresses_;
 };
+
+/// What a client address is counted by: an IPv6 address by its /64 (one host's usual share) and
+/// any loopback address as one, so rotating through addresses one machine owns buys nothing.
+std::string address_subject(std::string_view address);
+
+/// The sentence a refused guess is answered with, for a wait of `seconds` (whole minutes, at
+/// least one).
+std::string wait_sentence(std::int64_t seconds);
 
 }  // namespace meridel::platform

@@ -13,10 +13,13 @@ IdleTokens::IdleTokens(Database& db, const Clock& clock, IdleTokenTable kind)
       insert_sql_(std::string("INSERT INTO ") + kind.table + " (token_hash, " + kind.owner_column +
                   ", created_at, last_used_at) VALUES (?, ?, ?, ?)"),
       purge_sql_(std::string("DELETE FROM ") + kind.table + " WHERE last_used_at <= ?"),
-      find_sql_(std::string("SELECT ") + kind.owner_column + " FROM " + kind.table +
+      find_sql_(std::string("SELECT ") + kind.owner_column + ", last_used_at FROM " + kind.table +
                 " WHERE token_hash = ?"),
       touch_sql_(std::string("UPDATE ") + kind.table +
-                 " SET last_used_at = ? WHERE token_hash = ?") {}
+                 " SET last_used_at = ? WHERE token_hash = ?"),
+      delete_sql_(std::string("DELETE FROM ") + kind.table + " WHERE token_hash = ?"),
+      delete_others_sql_(std::string("DELETE FROM ") + kind.table + " WHERE " + kind.owner_column +
+                         " = ? AND token_hash <> ?") {}
 
 std::string IdleTokens::issue(const Connection& connection, const std::string& owner) const {
     const std::string token = random_token();
@@ -34,13 +37,37 @@ std::optional<std::string> IdleTokens::owner_of(const std::string& token) const 
     const auto now = clock_.now();
     const auto hash = sha256_hex(token);
     return db_.with([&](const Connection& connection) -> std::optional<std::string> {
-        connection.prepare(purge_sql_).bind(1, now - idle_seconds_).run();
         auto found = connection.prepare(find_sql_);
         found.bind(1, hash);
         if (!found.step()) return std::nullopt;
         std::string owner = found.text(owner_column_);
-        connection.prepare(touch_sql_).bind(1, now).bind(2, hash).run();
+        const auto last_used = found.integer("last_used_at");
+        if (last_used <= now - idle_seconds_) {
+            connection.prepare(delete_sql_).bind(1, hash).run();
+            return std::nullopt;
+        }
+        if (now - last_used >= kTouchInterval) {
+            connection.prepare(touch_sql_).bind(1, now).bind(2, hash).run();
+        }
         return owner;
+    });
+}
+
+void IdleTokens::revoke(const std::string& token) const {
+    if (token.empty()) return;
+    db_.with([&](const Connection& connection) {
+        connection.prepare(delete_sql_).bind(1, sha256_hex(token)).run();
+    });
+}
+
+void IdleTokens::revoke_others(const Connection& connection, const std::string& owner,
+                               const std::string& kept) const {
+    connection.prepare(delete_others_sql_).bind(1, owner).bind(2, sha256_hex(kept)).run();
+}
+
+void IdleTokens::purge() const {
+    db_.with([&](const Connection& connection) {
+        connection.prepare(purge_sql_).bind(1, clock_.now() - idle_seconds_).run();
     });
 }
 

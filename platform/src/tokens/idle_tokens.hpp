@@ -20,14 +20,28 @@ struct IdleTokenTable {
 /// Random bearer tokens kept only as SHA-256, each ended by a stretch without use.
 class IdleTokens {
   public:
+    /// A use is written at most this often: reads need not write, and the idle limit is days or
+    /// hours long.
+    static constexpr std::int64_t kTouchInterval = 60;
+
     IdleTokens(Database& db, const Clock& clock, IdleTokenTable kind);
 
     /// Makes a token for `owner` inside the caller's unit of work.
     [[nodiscard]] std::string issue(const Connection& connection, const std::string& owner) const;
 
-    /// The owner of a live token; each accepted use starts the idle time anew. Expired tokens are
-    /// deleted, so a later clock change cannot revive them.
+    /// The owner of a live token; a use starts the idle time anew (written at most once a
+    /// `kTouchInterval`). An expired token found here is deleted, so a later clock change cannot
+    /// revive it.
     [[nodiscard]] std::optional<std::string> owner_of(const std::string& token) const;
+
+    /// Ends a token at once; whether it was live does not matter.
+    void revoke(const std::string& token) const;
+    /// Ends every token of `owner` except `kept` (which may be empty), inside the caller's unit of
+    /// work.
+    void revoke_others(const Connection& connection, const std::string& owner,
+                       const std::string& kept) const;
+    /// Deletes every expired token (the periodic work).
+    void purge() const;
 
   private:
     Database& db_;
@@ -38,6 +52,8 @@ class IdleTokens {
     std::string purge_sql_;
     std::string find_sql_;
     std::string touch_sql_;
+    std::string delete_sql_;
+    std::string delete_others_sql_;
 };
 
 }  // namespace meridel::platform

@@ -36,7 +36,9 @@ const teamRefusals: Record<string, string> = {
   unknown_subscription:
     'This subscription code is not one of your organisation’s. Pick the subscription again.',
   product_mismatch: 'This subscription code belongs to another product. Pick the subscription again.',
-  email_taken: 'This email belongs to another organisation. Use another address.',
+  seats_full:
+    'Every seat of this subscription is taken. Add seats to it or free one before adding someone new.',
+  email_unavailable: 'This email address cannot be used here. Use another address.',
   password_policy: 'This password does not meet the policy. Click 🎲 to generate a strong one.',
   forbidden: 'Only your organisation’s administrator can add people.',
   invalid_request: 'Some details were not accepted. Check the fields and try again.',

@@ -12,6 +12,7 @@ const badgeOf = (label: string) =>
   within(nav())
     .getByRole('link', { name: new RegExp(`^${label}`) })
     .querySelector('.console-badge');
+const LOGOUT_PATH = '/api/zizovirured/api/v1/admin/logout';
 const aggregate = (label: string) => screen.getByText(label, { selector: 'dt' }).nextElementSibling;
 
 describe('ConsoleShell', () => {
@@ -28,7 +29,10 @@ describe('ConsoleShell', () => {
     },
   );
 
-  it('signs the operator out of the console only', async () => {
+  it.each<[string, unknown]>([
+    ['the platform ends the token', { ok: true }],
+    ['the platform cannot be reached', new Response('', { status: 503 })],
+  ])('signs the operator out of the console only when %s', async (_, logoutAnswer) => {
     const customer = {
       partyId: 'p',
       tenantId: 't',
@@ -38,10 +42,14 @@ describe('ConsoleShell', () => {
       handle: 'h'.repeat(32),
     };
     writeSession(customer);
-    const { user } = openConsole('/admin');
+    const { user, service } = openConsole('/admin');
+    service.on(`POST ${LOGOUT_PATH}`, logoutAnswer);
     expect(await screen.findByText('operator@ostrel.example')).toBeInTheDocument();
     await user.click(screen.getByRole('button', { name: 'Sign out' }));
     expect(await screen.findByText('admin sign-in page')).toBeInTheDocument();
+    // The platform was asked to delete the very token the console held.
+    const [logout] = service.callsTo(LOGOUT_PATH);
+    expect(logout.headers.get('X-Sllquzi-Fadfl')).toBe('admin-token');
     expect(readAdminSession()).toBeNull();
     expect(readSession()).toEqual(customer);
   });

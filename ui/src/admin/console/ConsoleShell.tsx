@@ -3,7 +3,8 @@ import { Navigate, Outlet, Route, Routes, useLocation, useNavigate } from 'react
 import { LogoMark } from '../../app/chrome/LogoMark';
 import { lazyPage } from '../../app/lazyPage';
 import { PageLoading } from '../../app/widgets/PageLoading';
-import { readAdminSession, writeAdminSession } from '../../services/stores/adminSession';
+import { readAdminSession } from '../../services/stores/adminSession';
+import { adminSignOut } from '../../services/operator/adminSignOut';
 import { currentTime, isOpenWork, urgentRenewals } from '../insights';
 import '../admin.css';
 import { ConsoleNavLink } from './ConsoleNavLink';
@@ -40,8 +41,10 @@ function Console({ email }: { email: string }) {
   const openTickets = tickets.filter((ticket) => isOpenWork(ticket.status)).length;
 
   const signOut = () => {
-    writeAdminSession(null);
-    navigate('/admin/login');
+    // A platform that cannot be reached still leaves the console signed out.
+    void adminSignOut()
+      .catch(() => undefined)
+      .then(() => navigate('/admin/login'));
   };
 
   return (

@@ -2,7 +2,8 @@ import { useState } from 'react';
 import { Link, NavLink, useNavigate } from 'react-router';
 import { forgetDesktopSignIn } from '../../services/desktop/refreshVault';
 import { useCartCount } from '../../services/stores/cart';
-import { watchedSession, writeSession } from '../../services/stores/session';
+import { signOut } from '../../services/api/signOut';
+import { watchedSession } from '../../services/stores/session';
 import { useStoredRecord } from '../../services/stores/useStoredRecord';
 import { deployment } from '../deployment';
 import { ThemeToggle } from '../theme/ThemeToggle';
@@ -16,10 +17,15 @@ export function SiteHeader() {
   const navigate = useNavigate();
   const [keyringNotice, setKeyringNotice] = useState<string | null>(null);
 
-  const signOut = () => {
-    writeSession(null);
-    navigate('/');
-    void forgetDesktopSignIn(session).then(setKeyringNotice);
+  const leave = () => {
+    // A platform that cannot be reached still leaves this page signed out.
+    void signOut()
+      .catch(() => undefined)
+      .then(() => {
+        navigate('/');
+        return forgetDesktopSignIn(session);
+      })
+      .then(setKeyringNotice);
   };
 
   return (
@@ -60,7 +66,7 @@ export function SiteHeader() {
           </NavLink>
           <ThemeToggle />
           {session ? (
-            <button type="button" className="btn btn-ghost btn-sm" onClick={signOut}>
+            <button type="button" className="btn btn-ghost btn-sm" onClick={leave}>
               Sign out
             </button>
           ) : (

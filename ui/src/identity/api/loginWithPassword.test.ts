@@ -51,6 +51,12 @@ describe('loginWithPassword', () => {
   it.each<[string, Answer, string]>([
     ['refused credentials', { error: 'invalid_credentials' }, 'Wrong email or password.'],
     ['another refusal', { error: 'account_locked', party_id: 'p', tenant_id: 't' }, 'account_locked'],
+    [
+      'a guess the platform would not check',
+      { error: 'too_many_attempts', message: 'Too many attempts. Try again in 3 minutes.' },
+      'Too many attempts. Try again in 3 minutes.',
+    ],
+    ['a refused guess without its sentence', { error: 'too_many_attempts' }, 'too_many_attempts'],
     ['an answer without party', { tenant_id: 't' }, 'Sign-in failed. Please try again.'],
     ['an answer without tenant', { party_id: 'p' }, 'Sign-in failed. Please try again.'],
     ['an empty error word', { error: '' }, 'Sign-in failed. Please try again.'],

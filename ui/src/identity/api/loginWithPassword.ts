@@ -1,7 +1,7 @@
 import { identityPath } from '../../services/api/servicePaths';
 import { sealedPost } from '../../services/api/sealedClient';
 import { ServiceError } from '../../services/api/serviceError';
-import { wireError, wireRecord } from '../../services/api/wireRecord';
+import { wireError, wireRecord, wireText } from '../../services/api/wireRecord';
 import { writeSession, type Session } from '../../services/stores/session';
 import { SIGN_IN_FAILED, signInRefusal } from './messages';
 import { sessionFromParty } from './sessionFromParty';
@@ -17,7 +17,7 @@ export async function loginWithPassword(email: string, password: string): Promis
   }
   const error = wireError(answer);
   const session = error ? null : sessionFromParty(answer, email);
-  if (!session) throw new Error(signInRefusal(error));
+  if (!session) throw new Error(signInRefusal(error, wireText(answer, 'message')));
   writeSession(session);
   return session;
 }

@@ -3,9 +3,13 @@ import { failureMessage } from '../../services/api/failure';
 export const SIGN_IN_FAILED = 'Sign-in failed. Please try again.';
 export const INVALID_ADMIN_CREDENTIALS = 'Invalid admin credentials.';
 
-/** The sign-in refusal's sentence: known words are explained, others shown as they are. */
-export function signInRefusal(word: string | undefined): string {
+/**
+ * The sign-in refusal's sentence: known words are explained, others shown as they are. A guess the
+ * platform would not check comes with its own sentence saying how long to wait.
+ */
+export function signInRefusal(word: string | undefined, message?: string): string {
   if (word === 'invalid_credentials') return 'Wrong email or password.';
+  if (word === 'too_many_attempts' && message) return message;
   if (word === 'mfa_required') {
     return 'Two-factor authentication is on for this account. Sign in with single sign-on (“Sign in with ZeruZO”) to enter your code.';
   }
