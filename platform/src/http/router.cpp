@@ -39,6 +39,10 @@ void send(httplib::Response& res, const Reply& reply) {
         res.set_content(dump_json(reply.body), std::string(kJsonMediaType));
         return;
     }
+    if (reply.content->bytes.empty()) {
+        res.set_content(std::string(), reply.content->media_type);
+        return;
+    }
     auto bytes = std::make_shared<std::string>(reply.content->bytes);
     res.set_content_provider(bytes->size(), reply.content->media_type.c_str(),
                              [bytes](size_t offset, size_t length, httplib::DataSink& sink) {
