@@ -16,6 +16,7 @@ using error_code = boost::system::error_code;
 namespace {
 
 constexpr auto kDrainTime = std::chrono::seconds(1);
+constexpr std::size_t kFirstRead = 16 * 1024;
 
 Endpoint endpoint_of(const asio::ip::tcp::endpoint& endpoint) {
     return Endpoint{endpoint.address().to_string(), endpoint.port()};
@@ -105,11 +106,21 @@ void PeerConnection::start_request() {
         phase_ = Phase::head;
         request_began_ = Clock::now();
         arm(request_began_ + limits_.head_deadline);
-    } else {
-        phase_ = Phase::idle;
-        arm(Clock::now() + limits_.keep_alive_idle);
+        return read_more();
     }
-    read_more();
+    phase_ = Phase::idle;
+    arm(Clock::now() + limits_.keep_alive_idle);
+    // The parser reads on until a head is whole, so the first byte is awaited here: from it on,
+    // the head deadline applies instead of the idle one.
+    stream_.async_read_some(buffer_.prepare(kFirstRead),
+                            [self = shared_from_this()](error_code error, std::size_t bytes) {
+                                self->buffer_.commit(bytes);
+                                if (error) return self->on_read(error);
+                                self->phase_ = Phase::head;
+                                self->request_began_ = Clock::now();
+                                self->arm(self->request_began_ + self->limits_.head_deadline);
+                                self->read_more();
+                            });
 }
 
 void PeerConnection::read_more() {
@@ -119,11 +130,6 @@ void PeerConnection::read_more() {
 }
 
 void PeerConnection::on_read(error_code error) {
-    if (phase_ == Phase::idle && !deadline_passed_ && (parser_->got_some() || buffer_.size() > 0)) {
-        phase_ = Phase::head;
-        request_began_ = Clock::now();
-        arm(request_began_ + limits_.head_deadline);
-    }
     if (error) {
         if (error == http::error::header_limit) {
             return refuse(431, "Request Header Fields Too Large", "headers_too_large");
@@ -168,6 +174,18 @@ void PeerConnection::on_head() {
 }
 
 void PeerConnection::dispatch() {
+    // The parser checks its head limit only while a head is incomplete: one that arrived whole
+    // is measured here.
+    const auto& message = parser_->get();
+    std::size_t fields = 0;
+    std::size_t head_bytes = message.method_string().size() + message.target().size() + 12;
+    for (const auto& field : message) {
+        ++fields;
+        head_bytes += field.name_string().size() + field.value().size() + 4;
+    }
+    if (fields > limits_.max_header_fields || head_bytes > limits_.max_head_bytes) {
+        return refuse(431, "Request Header Fields Too Large", "headers_too_large");
+    }
     phase_ = Phase::answering;
     disarm();
     auto exchange = std::make_shared<Exchange>(Exchange{
