@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "app/data_folder.hpp"
 #include "db/migrations.hpp"
 #include "db/query.hpp"
@@ -68,6 +70,32 @@ TEST(Migrations, BuildTheSchemaFromEmptyOnceAndRefuseANewerDatabase) {
     }),
               0);
     EXPECT_EQ(*migrate(**broken_db, std::span(broken, 1)), 1);
+}
+
+// A burst of writes grows the WAL file; left alone it would stay at that size for good.
+TEST(Database, TheWriteAheadLogIsCutBackAfterABurstOfWrites) {
+    testing::TemporaryFolder temp;
+    const auto path = temp.path() / "db.sqlite3";
+    {
+        auto db = Database::open(path.string());
+        ASSERT_TRUE(db);
+        (*db)->with([](const Connection& c) { c.execute("CREATE TABLE filler (bytes BLOB)"); });
+        (*db)->transaction([](const Connection& c) {
+            for (int i = 0; i < 64; ++i) {
+                c.prepare("INSERT INTO filler VALUES (zeroblob(262144))").run();
+            }
+            return 0;
+        });
+        EXPECT_LE(std::filesystem::file_size(path.string() + "-wal"), 4u * 1024 * 1024);
+    }
+    auto reopened = Database::open(path.string());
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ((*reopened)->with([](const Connection& c) {
+        auto rows = c.prepare("SELECT COUNT(*) FROM filler");
+        rows.step();
+        return rows.integer(0);
+    }),
+              64);
 }
 
 TEST(Query, BindsEachValueByItsTypeAndReadsRowsBack) {

@@ -1,7 +1,5 @@
 #include "app/platform.hpp"
 
-#include <sys/socket.h>
-
 #include "app/periodic_work.hpp"
 #include "app/routes.hpp"
 #include "crypto/tls_certificate.hpp"
@@ -15,13 +13,6 @@ KeyRing envelope_ring(RsaKey key) {
     KeyRing keys;
     keys.add(std::string(kEnvelopeKeyId), std::move(key));
     return keys;
-}
-
-/// Only SO_REUSEADDR: the library's default also sets SO_REUSEPORT, which lets a second platform
-/// bind the same port and take connections away from the first.
-void listening_socket_options(socket_t sock) {
-    int yes = 1;
-    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
 }  // namespace
@@ -56,14 +47,9 @@ Result<std::unique_ptr<Platform>> Platform::start(OpenedDataFolder data,
         return fail("bad_certificate",
                     "the TLS certificate or key in " + root + "/tls cannot be used");
     }
-    // Small answers written in two TLS records would otherwise wait out the peer's delayed ACK.
-    server.set_tcp_nodelay(true);
-    server.set_socket_options(listening_socket_options);
     install_web_policy(server);
 
-    const int bound = config.port == 0 ? server.bind_to_any_port(config.host)
-                      : server.bind_to_port(config.host, config.port) ? config.port
-                                                                      : -1;
+    const int bound = server.bind(config.host, config.port);
     if (bound <= 0) {
         return fail("bind_failed", "cannot listen on " + config.host + ":" +
                                        std::to_string(config.port) +

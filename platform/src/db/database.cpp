@@ -96,6 +96,26 @@ void Connection::execute(std::string_view script) const {
     }
 }
 
+namespace {
+
+/// What the WAL file is cut back to when SQLite is done with it; left alone it stays at the
+/// largest it ever grew.
+constexpr std::int64_t kWalKeptBytes = 4 * 1024 * 1024;
+/// Pages (4 KiB) the WAL may hold before they are folded into the database file.
+constexpr int kWalPagesBeforeCheckpoint = 1000;
+
+/// Runs after each commit in place of SQLite's own checkpoint, which would fold the WAL back but
+/// leave its file as large as it was: this one also truncates it. The platform holds its one
+/// connection under a lock, so no reader keeps the checkpoint from finishing.
+int fold_wal(void*, sqlite3* db, const char* name, int pages) {
+    if (pages >= kWalPagesBeforeCheckpoint) {
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
+    return SQLITE_OK;
+}
+
+}  // namespace
+
 Result<std::unique_ptr<Database>> Database::open(const std::string& path) {
     sqlite3* raw = nullptr;
     const int status = sqlite3_open_v2(
@@ -109,7 +129,10 @@ Result<std::unique_ptr<Database>> Database::open(const std::string& path) {
     std::unique_ptr<Database> db(new Database(raw));
     try {
         Connection(raw).execute(
-            "PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA busy_timeout = 5000;");
+            "PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA busy_timeout = 5000;"
+            "PRAGMA journal_size_limit = " +
+            std::to_string(kWalKeptBytes) + ";");
+        sqlite3_wal_hook(raw, fold_wal, nullptr);
     } catch (const DatabaseError& error) {
         return fail("database_unavailable", error.what());
     }

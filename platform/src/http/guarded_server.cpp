@@ -1,239 +1,146 @@
 #include "http/guarded_server.hpp"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <openssl/err.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <sys/resource.h>
 
 #include <algorithm>
-#include <string>
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/strand.hpp>
 #include <thread>
+#include <vector>
+
+#include "http/answer_stream.hpp"
 
 namespace meridel::platform {
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
+using error_code = boost::system::error_code;
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-void address_of(int sock, bool peer, std::string& ip, int& port) {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    const int got = peer ? ::getpeername(sock, reinterpret_cast<sockaddr*>(&address), &length)
-                         : ::getsockname(sock, reinterpret_cast<sockaddr*>(&address), &length);
-    if (got != 0) return;
-    char text[INET6_ADDRSTRLEN] = {};
-    if (address.ss_family == AF_INET) {
-        const auto* v4 = reinterpret_cast<const sockaddr_in*>(&address);
-        ::inet_ntop(AF_INET, &v4->sin_addr, text, sizeof text);
-        port = ntohs(v4->sin_port);
-    } else if (address.ss_family == AF_INET6) {
-        const auto* v6 = reinterpret_cast<const sockaddr_in6*>(&address);
-        ::inet_ntop(AF_INET6, &v6->sin6_addr, text, sizeof text);
-        port = ntohs(v6->sin6_port);
-    }
-    ip = text;
+std::size_t from_cores(std::size_t asked, std::size_t per_core, std::size_t least) {
+    if (asked > 0) return asked;
+    return std::max<std::size_t>(least,
+                                 per_core * std::max(1U, std::thread::hardware_concurrency()));
 }
 
-/// True when `sock` (or the TLS layer's buffer) has something to read within `wait`.
-bool readable(SSL* ssl, int sock, std::chrono::milliseconds wait) {
-    if (SSL_pending(ssl) > 0) return true;
-    pollfd fd{sock, POLLIN, 0};
-    const int ready = ::poll(&fd, 1, static_cast<int>(std::max<long long>(0, wait.count())));
-    return ready > 0;
-}
-
-/// One TLS connection as the library reads and writes it, with the head of each request counted
-/// and timed. A head that grows too large or too slow is answered here (431 or 408) and the
-/// connection refuses everything after.
-class GuardedStream final : public httplib::Stream {
-  public:
-    GuardedStream(SSL* ssl, int sock, const ConnectionLimits& limits)
-        : ssl_(ssl), sock_(sock), limits_(limits) {}
-
-    /// A new request begins: its head is counted and timed from here.
-    void start_request() {
-        in_head_ = true;
-        head_bytes_ = 0;
-        head_lines_ = 0;
-        recent_ = 0;
-        const auto now = Clock::now();
-        head_deadline_ = now + limits_.head_deadline;
-        request_deadline_ = now + limits_.request_deadline;
+/// Every held connection is a descriptor: the soft limit (often 1024) would refuse a crowd long
+/// before the machine runs short.
+void raise_descriptor_limit() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
     }
-    [[nodiscard]] bool refused() const { return refused_; }
-
-    [[nodiscard]] bool is_readable() const override { return SSL_pending(ssl_) > 0; }
-    [[nodiscard]] bool is_writable() const override {
-        pollfd fd{sock_, POLLOUT, 0};
-        return !refused_ && ::poll(&fd, 1, static_cast<int>(limits_.io_timeout.count() * 1000)) > 0;
-    }
-
-    ssize_t read(char* ptr, size_t size) override {
-        if (refused_) return -1;
-        const auto deadline = in_head_ ? head_deadline_ : request_deadline_;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::min(deadline - Clock::now(),
-                     std::chrono::duration_cast<Clock::duration>(limits_.io_timeout)));
-        if (!readable(ssl_, sock_, left)) {
-            if (in_head_ && head_bytes_ > 0) refuse(408, "Request Timeout", "request_timeout");
-            return -1;
-        }
-        const int n = SSL_read(ssl_, ptr, static_cast<int>(std::min<size_t>(size, 1 << 16)));
-        if (n <= 0) return -1;
-        if (in_head_) count_head(ptr, static_cast<size_t>(n));
-        return refused_ ? -1 : n;
-    }
-
-    ssize_t write(const char* ptr, size_t size) override {
-        if (refused_) return -1;
-        return write_all(ptr, size);
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        address_of(sock_, true, ip, port);
-    }
-    void get_local_ip_and_port(std::string& ip, int& port) const override {
-        address_of(sock_, false, ip, port);
-    }
-    [[nodiscard]] socket_t socket() const override { return sock_; }
-
-  private:
-    ssize_t write_all(const char* ptr, size_t size) {
-        size_t written = 0;
-        while (written < size) {
-            const int n = SSL_write(ssl_, ptr + written,
-                                    static_cast<int>(std::min<size_t>(size - written, 1 << 16)));
-            if (n <= 0) return -1;
-            written += static_cast<size_t>(n);
-        }
-        return static_cast<ssize_t>(size);
-    }
-
-    void count_head(const char* bytes, size_t size) {
-        for (size_t i = 0; i < size && in_head_; ++i) {
-            recent_ = (recent_ << 8) | static_cast<unsigned char>(bytes[i]);
-            ++head_bytes_;
-            if ((recent_ & 0xFFFF) == 0x0D0A) ++head_lines_;
-            if (recent_ == 0x0D0A0D0A) in_head_ = false;
-        }
-        if (in_head_ &&
-            (head_bytes_ > limits_.max_head_bytes || head_lines_ > limits_.max_header_fields + 1)) {
-            refuse(431, "Request Header Fields Too Large", "headers_too_large");
-        }
-    }
-
-    void refuse(int status, const char* reason, const char* word) {
-        const std::string body = std::string("{\"error\":\"") + word + "\"}";
-        const std::string answer = "HTTP/1.1 " + std::to_string(status) + " " + reason +
-                                   "\r\nContent-Type: application/json\r\nContent-Length: " +
-                                   std::to_string(body.size()) +
-                                   "\r\nConnection: close\r\nX-Content-Type-Options: nosniff"
-                                   "\r\nCache-Control: no-store\r\n\r\n" +
-                                   body;
-        write_all(answer.data(), answer.size());
-        refused_ = true;
-    }
-
-    SSL* ssl_;
-    int sock_;
-    const ConnectionLimits& limits_;
-    bool in_head_ = false;
-    bool refused_ = false;
-    size_t head_bytes_ = 0;
-    size_t head_lines_ = 0;
-    std::uint32_t recent_ = 0;
-    Clock::time_point head_deadline_{};
-    Clock::time_point request_deadline_{};
-};
-
-/// After a refusal the peer may still be sending its head: what arrives is read and dropped for a
-/// moment, so that closing does not reset the connection before the peer has read the answer.
-void drain_before_close(int sock) {
-    ::shutdown(sock, SHUT_WR);
-    const auto until = Clock::now() + std::chrono::seconds(1);
-    char sink[16 * 1024];
-    while (Clock::now() < until) {
-        pollfd fd{sock, POLLIN, 0};
-        if (::poll(&fd, 1, 100) <= 0) break;
-        if (::recv(sock, sink, sizeof sink, 0) <= 0) break;
-    }
-}
-
-void set_io_timeout(int sock, std::chrono::seconds timeout) {
-    timeval value{static_cast<time_t>(timeout.count()), 0};
-    ::setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &value, sizeof value);
-    ::setsockopt(sock, SOL_SOCKET, SO_SNDTIMEO, &value, sizeof value);
 }
 
 }  // namespace
 
 GuardedServer::GuardedServer(const std::function<bool(SSL_CTX&)>& setup_tls,
                              ConnectionLimits limits)
-    : httplib::SSLServer(setup_tls), limits_(limits) {
-    const auto threads = limits_.connection_threads;
-    new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    set_read_timeout(limits_.io_timeout.count());
-    set_write_timeout(limits_.io_timeout.count());
-    set_keep_alive_timeout(limits_.keep_alive_idle.count());
-    set_keep_alive_max_count(limits_.keep_alive_requests);
+    : limits_(limits),
+      tls_(asio::ssl::context::tls_server),
+      io_(std::make_unique<asio::io_context>()),
+      addresses_(limits.connections_per_address),
+      workers_(
+          std::make_unique<WorkQueue>(from_cores(limits.workers, 2, 4), limits.queued_requests)) {
+    tls_ready_ = setup_tls(*tls_.native_handle());
+    answerer_ = [this](const Exchange& exchange) { return answer(exchange); };
+    dispatcher_ = [this](std::function<void()> job) { return workers_->try_push(std::move(job)); };
+}
+
+GuardedServer::~GuardedServer() {
+    stop_serving();
+    workers_->stop();
+    accept_retry_.reset();
+    acceptor_.reset();
+    // The connections still held by pending operations go with the context.
+    io_.reset();
+}
+
+int GuardedServer::bind(const std::string& host, int port) {
+    raise_descriptor_limit();
+    error_code error;
+    tcp::resolver resolver(*io_);
+    const auto found = resolver.resolve(
+        host, std::to_string(port), tcp::resolver::passive | tcp::resolver::numeric_service, error);
+    if (error) return -1;
+    for (const auto& entry : found) {
+        tcp::acceptor acceptor(*io_);
+        // Only SO_REUSEADDR: SO_REUSEPORT would let a second platform bind the same port and take
+        // connections away from the first.
+        if (acceptor.open(entry.endpoint().protocol(), error) ||
+            acceptor.set_option(tcp::acceptor::reuse_address(true), error) ||
+            acceptor.bind(entry.endpoint(), error) ||
+            acceptor.listen(limits_.listen_backlog, error)) {
+            continue;
+        }
+        const int bound = acceptor.local_endpoint(error).port();
+        if (error) continue;
+        acceptor_.emplace(std::move(acceptor));
+        return bound;
+    }
+    return -1;
 }
 
 bool GuardedServer::serve() {
-    {
-        const std::lock_guard lock(serving_mutex_);
-        if (stop_requested_) return true;
-        serving_ = true;
-    }
-    const bool served = listen_after_bind();
-    const std::lock_guard lock(serving_mutex_);
-    serving_ = false;
-    return served;
+    if (!acceptor_ || !acceptor_->is_open()) return false;
+    // The library ends a streamed answer early once this is no longer a socket.
+    svr_sock_ = acceptor_->native_handle();
+    accept();
+    std::vector<std::thread> threads;
+    const auto count = from_cores(limits_.network_threads, 1, 1);
+    for (std::size_t i = 1; i < count; ++i) threads.emplace_back([this] { io_->run(); });
+    io_->run();
+    for (auto& thread : threads) thread.join();
+    svr_sock_ = INVALID_SOCKET;
+    return true;
 }
 
-void GuardedServer::stop_serving() {
-    std::unique_lock lock(serving_mutex_);
-    stop_requested_ = true;
-    // Between `serving_` and the library marking itself running there is a moment in which its
-    // stop would be lost: wait it out.
-    while (serving_ && !is_running()) {
-        lock.unlock();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        lock.lock();
-    }
-    lock.unlock();
-    stop();
+void GuardedServer::stop_serving() { io_->stop(); }
+
+void GuardedServer::accept() {
+    acceptor_->async_accept(asio::make_strand(*io_), [this](error_code error, tcp::socket socket) {
+        if (error == asio::error::operation_aborted) return;
+        if (error) {
+            // Out of descriptors or memory for a moment: try again shortly instead of spinning.
+            accept_retry_.emplace(*io_, std::chrono::milliseconds(100));
+            accept_retry_->async_wait([this](error_code waited) {
+                if (!waited) accept();
+            });
+            return;
+        }
+        admit(std::move(socket));
+        accept();
+    });
 }
 
-bool GuardedServer::process_and_close_socket(socket_t sock) {
-    // Every blocking read and write of the handshake and of TLS records gives up in time, so a
-    // peer that sends half a record cannot hold this thread.
-    set_io_timeout(sock, limits_.io_timeout);
-    SSL* ssl = SSL_new(ssl_context());
-    bool served = false;
-    if (ssl && SSL_set_fd(ssl, sock) == 1 && SSL_accept(ssl) == 1) {
-        GuardedStream stream(ssl, sock, limits_);
-        const auto idle = std::chrono::duration_cast<std::chrono::milliseconds>(
-            limits_.keep_alive_idle);
-        for (std::size_t count = limits_.keep_alive_requests;
-             count > 0 && svr_sock_ != INVALID_SOCKET && readable(ssl, sock, idle); --count) {
-            stream.start_request();
-            bool connection_closed = false;
-            served = process_request(stream, count == 1, connection_closed,
-                                     [ssl](httplib::Request& req) { req.ssl = ssl; });
-            if (!served || connection_closed || stream.refused()) break;
-        }
-        if (stream.refused()) {
-            drain_before_close(sock);
-        } else if (served) {
-            SSL_shutdown(ssl);
-        }
+void GuardedServer::admit(tcp::socket socket) {
+    error_code error;
+    const auto remote = socket.remote_endpoint(error);
+    if (error) return;
+    auto ticket = addresses_.admit(remote.address().to_string());
+    if (!ticket) return;
+    // Small answers written in two TLS records would otherwise wait out the peer's delayed ACK.
+    socket.set_option(tcp::no_delay(true), error);
+    auto executor = socket.get_executor();
+    auto connection =
+        std::make_shared<PeerConnection>(std::move(socket), tls_, limits_, payload_max_length_,
+                                         std::move(*ticket), answerer_, dispatcher_);
+    asio::dispatch(executor, [connection] { connection->start(); });
+}
+
+Answer GuardedServer::answer(const Exchange& exchange) {
+    AnswerStream stream(exchange);
+    bool connection_closed = false;
+    bool answered = false;
+    try {
+        answered =
+            process_request(stream, exchange.last, connection_closed, [](httplib::Request&) {});
+    } catch (...) {
+        // The library answers a route's exception itself; anything else ends the connection.
+        answered = false;
     }
-    if (ssl) SSL_free(ssl);
-    ERR_clear_error();
-    ::shutdown(sock, SHUT_RDWR);
-    ::close(sock);
-    return served;
+    return Answer{stream.take_pieces(), !answered || connection_closed || exchange.last};
 }
 
 }  // namespace meridel::platform

@@ -2,53 +2,59 @@
 
 #include <httplib.h>
 
-#include <chrono>
-#include <cstddef>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <functional>
-#include <mutex>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "http/address_counts.hpp"
+#include "http/connection_limits.hpp"
+#include "http/peer_connection.hpp"
+#include "http/work_queue.hpp"
 
 namespace meridel::platform {
 
-/// How much a connection may ask of the server before it is answered or dropped.
-struct ConnectionLimits {
-    /// Request line and header fields together; more answers 431 and closes the connection.
-    std::size_t max_head_bytes = 32 * 1024;
-    std::size_t max_header_fields = 100;
-    /// The whole head must arrive within this time of the request's first byte (408 after).
-    std::chrono::seconds head_deadline{10};
-    /// The whole request, body included.
-    std::chrono::seconds request_deadline{30};
-    /// The longest wait for any single read or write.
-    std::chrono::seconds io_timeout{5};
-    /// An idle kept-alive connection is closed after this long.
-    std::chrono::seconds keep_alive_idle{5};
-    std::size_t keep_alive_requests = 100;
-    /// Connections served at once; each holds a thread only while it is open.
-    std::size_t connection_threads = 256;
-};
-
-/// The HTTPS server with the library's request parsing and routing, and its own connection
-/// handling: the TLS handshake and every read and write bounded in time, the request head bounded
-/// in size and time, idle connections closed. The library alone keeps reading header lines without
-/// limit and lets a connection trickle its head forever while holding one of its few threads.
-class GuardedServer final : public httplib::SSLServer {
+/// The HTTPS server: the library's request parsing and routing under an event-driven connection
+/// layer. Connections cost no thread while they wait; each request, once whole, is answered on a
+/// small pool of workers behind a bounded line. The library alone gives each connection a thread
+/// for its whole life, so a few hundred idle or slow peers stopped it.
+class GuardedServer final : public httplib::Server {
   public:
     GuardedServer(const std::function<bool(SSL_CTX&)>& setup_tls, ConnectionLimits limits);
+    ~GuardedServer() override;
+    GuardedServer(const GuardedServer&) = delete;
+    GuardedServer& operator=(const GuardedServer&) = delete;
+
+    /// False when the TLS set-up failed.
+    [[nodiscard]] bool is_valid() const override { return tls_ready_; }
+
+    /// Listens on `host` at `port` (0: a free one); the port, or -1 when it cannot be had.
+    int bind(const std::string& host, int port);
 
     /// Serves on the bound port until `stop_serving`; at once when that came first.
     bool serve();
-    /// Ends `serve`, also one that has not begun to accept yet: the library's own stop does
-    /// nothing before its accept loop runs, which left a server started and stopped at once
-    /// serving forever.
+    /// Ends `serve`, also one that has not begun yet.
     void stop_serving();
 
   private:
-    bool process_and_close_socket(socket_t sock) override;
+    Answer answer(const Exchange& exchange);
+    void accept();
+    void admit(boost::asio::ip::tcp::socket socket);
 
     ConnectionLimits limits_;
-    std::mutex serving_mutex_;
-    bool stop_requested_ = false;
-    bool serving_ = false;
+    boost::asio::ssl::context tls_;
+    bool tls_ready_ = false;
+    std::unique_ptr<boost::asio::io_context> io_;
+    std::optional<boost::asio::ip::tcp::acceptor> acceptor_;
+    std::optional<boost::asio::steady_timer> accept_retry_;
+    AddressCounts addresses_;
+    std::unique_ptr<WorkQueue> workers_;
+    Answerer answerer_;
+    Dispatcher dispatcher_;
 };
 
 }  // namespace meridel::platform

@@ -1,17 +1,31 @@
 #pragma once
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "http/lent_bytes.hpp"
 
 namespace meridel::platform {
 
 /// A body that is not JSON (an HTML page, a portal file), sent as it is.
 struct Content {
-    std::string bytes;
+    Content(std::string text, std::string type)
+        : media_type(std::move(type)), owner(std::make_shared<const std::string>(std::move(text))) {
+        bytes = *std::static_pointer_cast<const std::string>(owner);
+    }
+    /// Bytes kept by someone else (a mapped file), sent without a copy.
+    Content(SharedBytes shared, std::string type)
+        : bytes(shared.bytes), media_type(std::move(type)), owner(std::move(shared.owner)) {}
+
+    /// Valid for as long as `owner` is kept, which copies of this Content do.
+    std::string_view bytes;
     std::string media_type;
+    std::shared_ptr<const void> owner;
 };
 
 /// What every route answers, whatever it serves: JSON (sealed on sealed routes), a page, a

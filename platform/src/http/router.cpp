@@ -10,6 +10,7 @@
 
 #include "db/database.hpp"
 #include "http/json_fields.hpp"
+#include "http/lent_bytes.hpp"
 
 namespace meridel::platform {
 namespace {
@@ -32,7 +33,8 @@ void put_headers(httplib::Response& res, const Reply& reply) {
 }
 
 /// Writes a Reply as it is: pages and files go out unchanged through a content provider (the
-/// library would otherwise compress each file at its highest quality on every request).
+/// library would otherwise compress each file at its highest quality on every request), lent to
+/// the connection rather than copied.
 void send(httplib::Response& res, const Reply& reply) {
     put_headers(res, reply);
     if (!reply.content) {
@@ -45,12 +47,13 @@ void send(httplib::Response& res, const Reply& reply) {
         res.set_content(std::string(), reply.content->media_type);
         return;
     }
-    auto bytes = std::make_shared<std::string>(reply.content->bytes);
-    res.set_content_provider(bytes->size(), reply.content->media_type.c_str(),
-                             [bytes](size_t offset, size_t length, httplib::DataSink& sink) {
-                                 if (offset > bytes->size()) return false;
-                                 const auto size = std::min(length, bytes->size() - offset);
-                                 return sink.write(bytes->data() + offset, size);
+    SharedBytes body{reply.content->owner, reply.content->bytes};
+    res.set_content_provider(body.bytes.size(), reply.content->media_type.c_str(),
+                             [body](size_t offset, size_t length, httplib::DataSink& sink) {
+                                 if (offset > body.bytes.size()) return false;
+                                 const auto size = std::min(length, body.bytes.size() - offset);
+                                 const BytesLoan loan(body);
+                                 return sink.write(body.bytes.data() + offset, size);
                              });
 }
 

@@ -1,19 +1,18 @@
 #include "http/static_site.hpp"
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
-#include <fstream>
-#include <map>
-#include <set>
-#include <sstream>
-#include <string_view>
-#include <vector>
-
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <map>
+#include <set>
+#include <string_view>
+#include <vector>
+
 #include "core/text.hpp"
+#include "http/validators.hpp"
 #include "http/web_policy.hpp"
 
 namespace meridel::platform {
@@ -68,21 +67,22 @@ bool names_a_file(const std::string& path) {
     return media_types().contains(extension) || other_files.contains(extension);
 }
 
-std::string media_type_of(const fs::path& file) {
-    const auto extension = lower_case(file.extension().string().substr(std::min<std::size_t>(
-        1, file.extension().string().size())));
+std::string media_type_of(const std::string& path) {
+    const fs::path file(path);
+    const auto extension = lower_case(file.extension().string().substr(
+        std::min<std::size_t>(1, file.extension().string().size())));
     const auto found = media_types().find(extension);
     return found == media_types().end() ? "application/octet-stream" : found->second;
 }
 
-/// The file under `root` that `path` names, or nothing for a path that leaves the root, hides
-/// in a dot segment or names no regular file.
-std::optional<fs::path> file_under(const fs::path& root, const std::string& path) {
+/// The path below the root that `path` names, or nothing for a path that leaves the root or
+/// hides in a dot segment.
+std::optional<fs::path> relative_path(const std::string& path) {
     if (path.empty() || path.front() != '/' || path.find('\0') != std::string::npos ||
         path.find('\\') != std::string::npos) {
         return std::nullopt;
     }
-    fs::path file = root;
+    fs::path relative;
     std::size_t start = 1;
     while (start <= path.size()) {
         auto end = path.find('/', start);
@@ -90,21 +90,19 @@ std::optional<fs::path> file_under(const fs::path& root, const std::string& path
         const auto segment = path.substr(start, end - start);
         if (!segment.empty()) {
             if (segment.front() == '.') return std::nullopt;
-            file /= segment;
+            relative /= segment;
         }
         start = end + 1;
     }
-    std::error_code error;
-    if (!fs::is_regular_file(file, error)) return std::nullopt;
-    return file;
+    if (relative.empty()) return std::nullopt;
+    return relative;
 }
 
-std::optional<std::string> read_whole(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+/// The regular file under `root` that `path` names (never through a symbolic link).
+std::optional<ServedFile> file_under(const fs::path& root, const std::string& path) {
+    const auto relative = relative_path(path);
+    if (!relative) return std::nullopt;
+    return open_served_file(root, *relative);
 }
 
 std::optional<std::uint64_t> number(std::string_view text) {
@@ -137,7 +135,8 @@ std::vector<std::string> inline_script_hashes(std::string_view html) {
         if (close == std::string::npos) break;
         const std::string_view tag = std::string_view(folded).substr(at, tag_end - at);
         bool has_src = false;
-        for (auto src = tag.find("src"); src != std::string_view::npos; src = tag.find("src", src + 1)) {
+        for (auto src = tag.find("src"); src != std::string_view::npos;
+             src = tag.find("src", src + 1)) {
             auto after = src + 3;
             while (after < tag.size() && tag[after] == ' ') ++after;
             if (src > 0 && std::isspace(static_cast<unsigned char>(tag[src - 1])) &&
@@ -152,41 +151,52 @@ std::vector<std::string> inline_script_hashes(std::string_view html) {
 }
 
 /// A page of the portal, with the policy that lets its inline scripts run.
-Reply page_reply(std::string html) {
-    const auto hashes = inline_script_hashes(html);
-    Reply reply = Reply::page(200, std::move(html));
+Reply page_reply(const httplib::Request& request, const ServedFile& page) {
+    constexpr auto kHtml = "text/html; charset=utf-8";
+    Reply reply = peer_holds(request, page) ? not_modified(page, kHtml) : Reply::ok({});
     reply.with_header("Cache-Control", "no-cache");
-    reply.with_header("Content-Security-Policy", content_security_policy(hashes));
+    if (reply.status == 304) return reply;
+    add_validators(reply, page);
+    reply.with_header("Content-Security-Policy",
+                      content_security_policy(inline_script_hashes(page.body.bytes)));
+    reply.content = Content{page.body, kHtml};
     return reply;
 }
 
 /// The file rendered ahead of time for a page path: "/" is the index page itself, any other
 /// path its own name with ".html" ("/products/bundle.hcm" is "products/bundle.hcm.html").
-std::optional<fs::path> rendered_page(const fs::path& root, std::string path) {
+std::optional<ServedFile> rendered_page(const fs::path& root, std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     if (path == "/") return file_under(root, "/index.html");
     return file_under(root, path + ".html");
 }
 
-Reply file_reply(const std::string& request_path, const fs::path& file, std::string bytes,
-                 const std::string& range_header) {
-    Reply reply = Reply::ok({});
-    const std::string type = media_type_of(file);
+Reply file_reply(const httplib::Request& request, const ServedFile& file) {
+    const std::string type = media_type_of(request.path);
     // Hashed asset names change with their content; everything else is checked on each load.
-    reply.with_header("Cache-Control", request_path.rfind("/assets/", 0) == 0
-                                           ? "public, max-age=31536000, immutable"
-                                           : "no-cache");
+    const char* cache_control =
+        request.path.rfind("/assets/", 0) == 0 ? "public, max-age=31536000, immutable" : "no-cache";
+    if (peer_holds(request, file)) {
+        Reply unchanged = not_modified(file, type);
+        unchanged.with_header("Cache-Control", cache_control);
+        return unchanged;
+    }
+    Reply reply = Reply::ok({});
+    reply.with_header("Cache-Control", cache_control);
     reply.with_header("Accept-Ranges", "bytes");
+    add_validators(reply, file);
+    SharedBytes body = file.body;
     // A part of a page is allowed what the whole page is.
     if (type.rfind("text/html", 0) == 0) {
         reply.with_header("Content-Security-Policy",
-                          content_security_policy(inline_script_hashes(bytes)));
+                          content_security_policy(inline_script_hashes(body.bytes)));
     }
+    const auto range_header = request.get_header_value("Range");
     if (!range_header.empty()) {
-        const auto ranges = satisfiable_ranges(range_header, bytes.size());
+        const auto ranges = satisfiable_ranges(range_header, body.bytes.size());
         if (!ranges) {
             Reply refused = Reply::error(416, "range_not_satisfiable");
-            refused.with_header("Content-Range", "bytes */" + std::to_string(bytes.size()));
+            refused.with_header("Content-Range", "bytes */" + std::to_string(body.bytes.size()));
             return refused;
         }
         // Several ranges are answered with the whole file, which a client must accept; one range
@@ -196,11 +206,11 @@ Reply file_reply(const std::string& request_path, const fs::path& file, std::str
             reply.status = 206;
             reply.with_header("Content-Range", "bytes " + std::to_string(first) + "-" +
                                                    std::to_string(last) + "/" +
-                                                   std::to_string(bytes.size()));
-            bytes = bytes.substr(first, last - first + 1);
+                                                   std::to_string(body.bytes.size()));
+            body.bytes = body.bytes.substr(first, last - first + 1);
         }
     }
-    reply.content = Content{std::move(bytes), type};
+    reply.content = Content{std::move(body), type};
     return reply;
 }
 
@@ -245,26 +255,21 @@ Result<Done> serve_portal(Router& router, const fs::path& web_root) {
         return fail("no_portal",
                     "no index.html in " + web_root.string() + " (build the portal first)");
     }
-    router.plain_get(".*", [web_root, index](const Call& call) {
+    router.plain_get(".*", [web_root](const Call& call) {
         const auto& path = call.request.path;
         if (is_service_path(path)) return Reply::error(404, "not_found");
-        if (const auto file = file_under(web_root, path)) {
-            auto bytes = read_whole(*file);
-            if (!bytes) return Reply::error(404, "not_found");
-            return file_reply(path, *file, std::move(*bytes),
-                              call.request.get_header_value("Range"));
-        }
-        // Pages are read on each request so a rebuilt portal shows without a restart.
+        if (const auto file = file_under(web_root, path)) return file_reply(call.request, *file);
+        // Pages are looked at on each request so a rebuilt portal shows without a restart.
         if (const auto rendered = rendered_page(web_root, path)) {
-            if (auto page = read_whole(*rendered)) return page_reply(std::move(*page));
+            return page_reply(call.request, *rendered);
         }
         if (names_a_file(path)) return Reply::error(404, "not_found");
         // Every other page path gets the index page as the build wrote it, which draws whatever
         // page the address names; a build that renders no pages has only the index page.
-        auto page = read_whole(web_root / "shell.html");
-        if (!page) page = read_whole(index);
+        auto page = file_under(web_root, "/shell.html");
+        if (!page) page = file_under(web_root, "/index.html");
         if (!page) return Reply::error(404, "not_found");
-        return page_reply(std::move(*page));
+        return page_reply(call.request, *page);
     });
     return Done{};
 }

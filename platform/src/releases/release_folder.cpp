@@ -39,7 +39,8 @@ std::vector<SignedPackage> ReleaseFolder::signed_packages() const {
     for (const auto& entry : fs::directory_iterator(*root_, error)) {
         const std::string name = entry.path().filename().string();
         const auto version = package_version(name);
-        if (!version || !entry.is_regular_file(error)) continue;
+        // A link would offer what the download route refuses to send.
+        if (!version || entry.is_symlink(error) || !entry.is_regular_file(error)) continue;
         auto signature = read_whole(entry.path().string() + ".minisig");
         if (!signature) continue;
         const auto written = fs::last_write_time(entry.path(), error);
@@ -51,9 +52,9 @@ std::vector<SignedPackage> ReleaseFolder::signed_packages() const {
     return packages;
 }
 
-std::optional<std::string> ReleaseFolder::read(const std::string& name) const {
+std::optional<ServedFile> ReleaseFolder::open(const std::string& name) const {
     if (!root_ || !is_plain_name(name)) return std::nullopt;
-    return read_whole(*root_ / name);
+    return open_served_file(*root_, name);
 }
 
 }  // namespace meridel::platform::releases

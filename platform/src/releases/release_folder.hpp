@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "http/served_file.hpp"
+
 namespace meridel::platform::releases {
 
 /// An update package of the folder: "Meridel_<version>_amd64.deb" with its minisign signature
@@ -27,8 +29,9 @@ class ReleaseFolder {
     /// in the folder is offered without a restart.
     [[nodiscard]] std::vector<SignedPackage> signed_packages() const;
 
-    /// The bytes of the folder's file `name`: a plain file name only (no folder, no leading dot).
-    [[nodiscard]] std::optional<std::string> read(const std::string& name) const;
+    /// The folder's file `name`: a plain file name only (no folder, no leading dot), never a
+    /// symbolic link.
+    [[nodiscard]] std::optional<ServedFile> open(const std::string& name) const;
 
   private:
     std::optional<std::filesystem::path> root_;

@@ -1,5 +1,6 @@
 #include "releases/releases_routes.hpp"
 
+#include "http/validators.hpp"
 #include "releases/release_folder.hpp"
 #include "releases/releases_logic.hpp"
 
@@ -13,11 +14,14 @@ void register_routes(Router& router, Services& services) {
     });
     router.plain_get("/desktop/([^/]+)", [&services](const Call& call) {
         const std::string name = call.request.matches[1].str();
-        auto bytes = services.desktop_files.read(name);
-        if (!bytes) return Reply::error(404, "not_found");
-        Reply reply = Reply::ok({});
-        reply.content = Content{std::move(*bytes), desktop_file_media_type(name)};
+        const auto file = services.desktop_files.open(name);
+        if (!file) return Reply::error(404, "not_found");
+        const auto type = desktop_file_media_type(name);
+        Reply reply = peer_holds(call.request, *file) ? not_modified(*file, type) : Reply::ok({});
         reply.with_header("Cache-Control", "no-cache");
+        if (reply.status == 304) return reply;
+        add_validators(reply, *file);
+        reply.content = Content{file->body, type};
         return reply;
     });
 }

@@ -25,7 +25,9 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-TestPlatform::TestPlatform() : clock_(1'750'000'000) {
+TestPlatform::TestPlatform() : TestPlatform(ConnectionLimits{}) {}
+
+TestPlatform::TestPlatform(const ConnectionLimits& limits) : clock_(1'750'000'000) {
     auto data = open_data_folder(folder_.path() / "data");
     if (!data) throw std::runtime_error(data.failure().detail);
     data_ = data->folder;
@@ -35,9 +37,9 @@ TestPlatform::TestPlatform() : clock_(1'750'000'000) {
     std::ofstream(web_root / "assets" / "entry.js") << "console.log('portal')";
     std::filesystem::create_directories(desktop_files());
 
-    auto platform = Platform::start(std::move(data).value(),
-                                    PlatformConfig{"127.0.0.1", 0, web_root, nullptr, {}, true,
-                                                   desktop_files()}, clock_);
+    auto platform = Platform::start(
+        std::move(data).value(),
+        PlatformConfig{"127.0.0.1", 0, web_root, nullptr, limits, true, desktop_files()}, clock_);
     if (!platform) throw std::runtime_error(platform.failure().detail);
     platform_ = std::move(platform).value();
     port_ = platform_->port();

@@ -42,6 +42,8 @@ struct Answer {
 class TestPlatform {
   public:
     TestPlatform();
+    /// With the connection limits a test needs (patience for connections it holds open).
+    explicit TestPlatform(const ConnectionLimits& limits);
     ~TestPlatform();
 
     [[nodiscard]] int port() const { return port_; }

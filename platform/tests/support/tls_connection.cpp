@@ -1,5 +1,6 @@
 #include "support/tls_connection.hpp"
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
+#include <utility>
 
 #include "core/text.hpp"
 
@@ -15,8 +17,7 @@ namespace meridel::platform::testing {
 
 TlsClientContext::TlsClientContext(const std::filesystem::path& certificate)
     : context_(SSL_CTX_new(TLS_client_method())) {
-    if (!context_ ||
-        SSL_CTX_load_verify_locations(context_, certificate.c_str(), nullptr) != 1) {
+    if (!context_ || SSL_CTX_load_verify_locations(context_, certificate.c_str(), nullptr) != 1) {
         throw std::runtime_error("cannot trust " + certificate.string());
     }
     SSL_CTX_set_verify(context_, SSL_VERIFY_PEER, nullptr);
@@ -25,7 +26,8 @@ TlsClientContext::TlsClientContext(const std::filesystem::path& certificate)
 TlsClientContext::~TlsClientContext() { SSL_CTX_free(context_); }
 
 std::unique_ptr<TlsConnection> TlsConnection::open(const TlsClientContext& context, int port,
-                                                   std::chrono::milliseconds timeout) {
+                                                   std::chrono::milliseconds timeout,
+                                                   const char* source) {
     const int sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (sock < 0) return nullptr;
     timeval limit{static_cast<time_t>(timeout.count() / 1000),
@@ -34,12 +36,16 @@ std::unique_ptr<TlsConnection> TlsConnection::open(const TlsClientContext& conte
     ::setsockopt(sock, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
     int yes = 1;
     ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    ::inet_pton(AF_INET, source, &from.sin_addr);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     SSL* ssl = nullptr;
-    if (::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+    if (::bind(sock, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
+        ::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
         ssl = SSL_new(context.get());
     }
     if (ssl && SSL_set_fd(ssl, sock) == 1 && SSL_set1_host(ssl, "127.0.0.1") == 1 &&
@@ -84,10 +90,16 @@ int TlsConnection::read_answer() {
         std::from_chars(head.data() + 9, head.data() + head.size(), status);
     }
     const auto length_at = head.find("\r\ncontent-length:");
+    // These never have a body, whatever their head says.
+    if (status / 100 == 1 || status == 204 || status == 304) {
+        last_answer_ = pending_.substr(0, head_end + 4);
+        pending_.erase(0, head_end + 4);
+        return status;
+    }
     if (length_at == std::string::npos) {
         while (fill()) {
         }
-        pending_.clear();
+        last_answer_ = std::exchange(pending_, {});
         return status;
     }
     std::size_t length = 0;
@@ -98,6 +110,7 @@ int TlsConnection::read_answer() {
     while (pending_.size() < answer_size) {
         if (!fill()) return 0;
     }
+    last_answer_ = pending_.substr(0, answer_size);
     pending_.erase(0, answer_size);
     return status;
 }

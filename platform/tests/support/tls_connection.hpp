@@ -28,9 +28,11 @@ class TlsClientContext {
 /// Every read and write gives up after the timeout it was opened with.
 class TlsConnection {
   public:
-    /// Connects and completes the handshake; nothing when either fails in time.
+    /// Connects from `source` (any loopback address) and completes the handshake; nothing when
+    /// either fails in time.
     static std::unique_ptr<TlsConnection> open(const TlsClientContext& context, int port,
-                                               std::chrono::milliseconds timeout);
+                                               std::chrono::milliseconds timeout,
+                                               const char* source = "127.0.0.1");
     ~TlsConnection();
     TlsConnection(const TlsConnection&) = delete;
     TlsConnection& operator=(const TlsConnection&) = delete;
@@ -39,6 +41,8 @@ class TlsConnection {
     /// Reads one answer to its end (by its Content-Length, else to the close) and returns its
     /// status code, 0 when no whole answer arrived.
     int read_answer();
+    /// The whole of the answer `read_answer` last read, head and body.
+    [[nodiscard]] const std::string& last_answer() const { return last_answer_; }
     /// Sends a GET of `target` and reads its answer; the status code, 0 on failure.
     int get(const std::string& target, bool keep_alive = true);
 
@@ -48,6 +52,7 @@ class TlsConnection {
     int sock_;
     SSL* ssl_;
     std::string pending_;
+    std::string last_answer_;
 };
 
 }  // namespace meridel::platform::testing

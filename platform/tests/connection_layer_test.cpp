@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <openssl/ssl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/data_folder.hpp"
+#include "crypto/tls_certificate.hpp"
+#include "http/guarded_server.hpp"
+#include "support/test_platform.hpp"
+#include "support/tls_connection.hpp"
+
+namespace meridel::platform {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+constexpr auto kPatience = 60s;
+
+/// The connection layer alone, with the limits and routes a test gives it, on a free loopback
+/// port, serving with a fresh data folder's certificate.
+class BareServer {
+  public:
+    BareServer(const ConnectionLimits& limits,
+               const std::function<void(httplib::Server&)>& routes) {
+        auto data = open_data_folder(folder_.path() / "data");
+        if (!data) throw std::runtime_error(data.failure().detail);
+        certificate_ = data->folder.tls_certificate();
+        const std::string certificate = data->secrets.tls_certificate_pem;
+        const std::string key = data->secrets.tls_key_pem;
+        server_ = std::make_unique<GuardedServer>(
+            [&](SSL_CTX& context) { return configure_tls_context(context, certificate, key); },
+            limits);
+        routes(*server_);
+        port_ = server_->bind("127.0.0.1", 0);
+        if (port_ <= 0) throw std::runtime_error("cannot bind");
+        tls_ = std::make_unique<testing::TlsClientContext>(certificate_);
+        thread_ = std::thread([this] { server_->serve(); });
+    }
+    ~BareServer() {
+        server_->stop_serving();
+        thread_.join();
+    }
+    BareServer(const BareServer&) = delete;
+    BareServer& operator=(const BareServer&) = delete;
+
+    [[nodiscard]] int port() const { return port_; }
+    [[nodiscard]] std::unique_ptr<testing::TlsConnection> open(
+        const char* source = "127.0.0.1") const {
+        return testing::TlsConnection::open(*tls_, port_, kPatience, source);
+    }
+
+  private:
+    testing::TemporaryFolder folder_;
+    std::filesystem::path certificate_;
+    std::unique_ptr<GuardedServer> server_;
+    int port_ = 0;
+    std::unique_ptr<testing::TlsClientContext> tls_;
+    std::thread thread_;
+};
+
+/// A plain TCP peer on the loopback; reads give up after the test's patience.
+int raw_connection(int port, int receive_buffer = 0) {
+    const int sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (receive_buffer > 0) {
+        ::setsockopt(sock, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof receive_buffer);
+    }
+    timeval limit{std::chrono::duration_cast<std::chrono::seconds>(kPatience).count(), 0};
+    ::setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(sock);
+        return -1;
+    }
+    return sock;
+}
+
+/// True when the server closed the connection (rather than the patience running out).
+bool closed_by_server(int sock) {
+    char byte = 0;
+    const auto got = ::recv(sock, &byte, 1, 0);
+    return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
+std::string body_of(const std::string& answer) {
+    const auto end = answer.find("\r\n\r\n");
+    return end == std::string::npos ? std::string() : answer.substr(end + 4);
+}
+
+TEST(ConnectionLayer, DeadlinesEndWhatAPeerLeavesUnfinished) {
+    ConnectionLimits limits;
+    limits.handshake_deadline = 1s;
+    limits.head_deadline = 1s;
+    limits.request_deadline = 2s;
+    limits.keep_alive_idle = 1s;
+    const BareServer server(limits, [](httplib::Server& routes) {
+        routes.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.body, "text/plain");
+        });
+    });
+    struct Case {
+        const char* what;
+        const char* sent;
+        int status;  // 0: closed without an answer
+    };
+    const Case cases[] = {
+        {"a connection that sends nothing", "", 0},
+        {"a head that stops halfway", "POST /echo HTTP/1.1\r\nHost: a\r\n", 408},
+        {"a body that stops halfway",
+         "POST /echo HTTP/1.1\r\nHost: a\r\nContent-Length: 100\r\n\r\nonly this", 408},
+    };
+    for (const auto& c : cases) {
+        auto connection = server.open();
+        ASSERT_TRUE(connection) << c.what;
+        ASSERT_TRUE(connection->send(c.sent)) << c.what;
+        EXPECT_EQ(connection->read_answer(), c.status) << c.what;
+        if (c.status != 0) {
+            EXPECT_EQ(body_of(connection->last_answer()), "{\"error\":\"request_timeout\"}");
+        }
+    }
+    // Below TLS: a handshake begun and never finished, and a connection that never begins one.
+    const std::string handshake_start("\x16\x03\x01\x00\xc8", 5);
+    for (const auto& first_bytes : {handshake_start, std::string()}) {
+        const int sock = raw_connection(server.port());
+        ASSERT_GE(sock, 0);
+        ::send(sock, first_bytes.data(), first_bytes.size(), MSG_NOSIGNAL);
+        EXPECT_TRUE(closed_by_server(sock)) << first_bytes.size() << " bytes of a handshake";
+        ::close(sock);
+    }
+}
+
+TEST(ConnectionLayer, RequestsAreFramedAsTheyArrive) {
+    ConnectionLimits limits;
+    const BareServer server(limits, [](httplib::Server& routes) {
+        routes.set_payload_max_length(1024);
+        routes.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.body, "text/plain");
+        });
+    });
+    struct Case {
+        const char* what;
+        std::string sent;
+        int status;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"a body of stated length",
+         "POST /echo HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\n\r\nhello", 200, "hello"},
+        {"a chunked body",
+         "POST /echo HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: "
+         "chunked\r\n\r\n3\r\nhel\r\n2\r\nlo\r\n0\r\n\r\n",
+         200, "hello"},
+        {"a body larger than allowed",
+         "POST /echo HTTP/1.1\r\nHost: a\r\nContent-Length: 4096\r\n\r\n" + std::string(4096, 'a'),
+         413, "{\"error\":\"payload_too_large\"}"},
+        {"a malformed head", "POST /echo HTTP/1.1\r\nHost a\r\n\r\n", 400,
+         "{\"error\":\"invalid_request\"}"},
+    };
+    for (const auto& c : cases) {
+        auto connection = server.open();
+        ASSERT_TRUE(connection) << c.what;
+        ASSERT_TRUE(connection->send(c.sent)) << c.what;
+        EXPECT_EQ(connection->read_answer(), c.status) << c.what;
+        EXPECT_EQ(body_of(connection->last_answer()), c.body) << c.what;
+    }
+
+    // A peer that waits for 100 Continue before its body gets it, then the answer.
+    auto waiting = server.open();
+    ASSERT_TRUE(waiting);
+    ASSERT_TRUE(waiting->send(
+        "POST /echo HTTP/1.1\r\nHost: a\r\nExpect: 100-continue\r\nContent-Length: 5\r\n\r\n"));
+    EXPECT_EQ(waiting->read_answer(), 100);
+    ASSERT_TRUE(waiting->send("hello"));
+    EXPECT_EQ(waiting->read_answer(), 200);
+    EXPECT_EQ(body_of(waiting->last_answer()), "hello");
+
+    // Two requests in one write are answered in order on the same connection.
+    auto pipelined = server.open();
+    ASSERT_TRUE(pipelined);
+    ASSERT_TRUE(pipelined->send(
+        "POST /echo HTTP/1.1\r\nHost: a\r\nContent-Length: 3\r\n\r\noneGET /nowhere HTTP/1.1\r\n"
+        "Host: a\r\n\r\n"));
+    EXPECT_EQ(pipelined->read_answer(), 200);
+    EXPECT_EQ(body_of(pipelined->last_answer()), "one");
+    EXPECT_EQ(pipelined->read_answer(), 404);
+}
+
+TEST(ConnectionLayer, AFullLineOfWaitingRequestsIsAnsweredBusy) {
+    ConnectionLimits limits;
+    limits.workers = 1;
+    limits.queued_requests = 1;
+    std::promise<void> open_gate;
+    const std::shared_future<void> gate = open_gate.get_future().share();
+    std::atomic<int> held{0};
+    const BareServer server(limits, [&](httplib::Server& routes) {
+        routes.Get("/held", [&](const httplib::Request&, httplib::Response& res) {
+            ++held;
+            gate.wait();
+            res.set_content("done", "text/plain");
+        });
+        routes.Get("/quick", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("done", "text/plain");
+        });
+    });
+
+    auto holder = server.open();
+    ASSERT_TRUE(holder);
+    ASSERT_TRUE(holder->send("GET /held HTTP/1.1\r\nHost: a\r\n\r\n"));
+    for (const auto until = Clock::now() + kPatience; held == 0 && Clock::now() < until;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_EQ(held, 1) << "the only worker never took the first request";
+
+    // The worker is busy: of two more requests one waits in the line of one, the other is
+    // refused at once.
+    auto first = server.open();
+    auto second = server.open();
+    ASSERT_TRUE(first && second);
+    ASSERT_TRUE(first->send("GET /quick HTTP/1.1\r\nHost: a\r\n\r\n"));
+    ASSERT_TRUE(second->send("GET /quick HTTP/1.1\r\nHost: a\r\n\r\n"));
+    auto first_status = std::async(std::launch::async, [&] { return first->read_answer(); });
+    auto second_status = std::async(std::launch::async, [&] { return second->read_answer(); });
+    testing::TlsConnection* refused = nullptr;
+    for (const auto until = Clock::now() + kPatience; !refused && Clock::now() < until;) {
+        if (first_status.wait_for(10ms) == std::future_status::ready) refused = first.get();
+        if (second_status.wait_for(10ms) == std::future_status::ready) refused = second.get();
+    }
+    ASSERT_TRUE(refused) << "neither request was refused while the worker was busy";
+    auto& refused_status = refused == first.get() ? first_status : second_status;
+    auto& waiting_status = refused == first.get() ? second_status : first_status;
+    EXPECT_EQ(refused_status.get(), 503);
+    const auto& answer = refused->last_answer();
+    EXPECT_NE(answer.find("\r\nRetry-After: "), std::string::npos) << answer;
+    EXPECT_EQ(body_of(answer), "{\"error\":\"busy\"}");
+
+    open_gate.set_value();
+    EXPECT_EQ(waiting_status.get(), 200);
+    EXPECT_EQ(holder->read_answer(), 200);
+    // The refusal left the connection open for the next request.
+    EXPECT_EQ(refused->get("/quick"), 200);
+}
+
+TEST(ConnectionLayer, AReaderTooSlowForTheAnswerIsCutOff) {
+    ConnectionLimits limits;
+    limits.io_timeout = 1s;
+    constexpr std::size_t kAnswerBytes = 16 * 1024 * 1024;
+    const BareServer server(limits, [](httplib::Server& routes) {
+        routes.Get("/large", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(kAnswerBytes, 'a'), "application/octet-stream");
+        });
+    });
+    // A small receive buffer, so that what the peer never reads cannot all sit in its kernel.
+    const int sock = raw_connection(server.port(), 4096);
+    ASSERT_GE(sock, 0);
+    SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+    SSL* ssl = SSL_new(context);
+    SSL_set_fd(ssl, sock);
+    ASSERT_EQ(SSL_connect(ssl), 1);
+    const std::string request = "GET /large HTTP/1.1\r\nHost: a\r\n\r\n";
+    ASSERT_EQ(SSL_write(ssl, request.data(), static_cast<int>(request.size())),
+              static_cast<int>(request.size()));
+
+    // The peer reads nothing until the server has given up on it.
+    tcp_info info{};
+    for (const auto until = Clock::now() + kPatience; Clock::now() < until;) {
+        socklen_t length = sizeof info;
+        ::getsockopt(sock, IPPROTO_TCP, TCP_INFO, &info, &length);
+        if (info.tcpi_state != TCP_ESTABLISHED) break;
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_NE(info.tcpi_state, TCP_ESTABLISHED) << "the server kept waiting for the reader";
+    std::size_t received = 0;
+    char buffer[16 * 1024];
+    for (int n = 0; (n = SSL_read(ssl, buffer, sizeof buffer)) > 0;) {
+        received += static_cast<std::size_t>(n);
+    }
+    EXPECT_LT(received, kAnswerBytes);
+    SSL_free(ssl);
+    SSL_CTX_free(context);
+    ::close(sock);
+}
+
+TEST(ConnectionLayer, OneAddressCannotHoldMoreThanItsShareOfConnections) {
+    ConnectionLimits limits;
+    limits.connections_per_address = 3;
+    limits.keep_alive_idle = 300s;
+    const BareServer server(limits, [](httplib::Server& routes) {
+        routes.Get("/", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("hello", "text/plain");
+        });
+    });
+    std::vector<std::unique_ptr<testing::TlsConnection>> held;
+    for (int i = 0; i < 3; ++i) {
+        held.push_back(server.open("127.0.0.1"));
+        ASSERT_TRUE(held.back()) << "connection " << i;
+        ASSERT_EQ(held.back()->get("/"), 200) << "connection " << i;
+    }
+    EXPECT_FALSE(server.open("127.0.0.1")) << "a fourth from the same address";
+    auto other = server.open("127.0.0.2");
+    ASSERT_TRUE(other) << "another address";
+    EXPECT_EQ(other->get("/"), 200);
+
+    // A connection given back makes room again, once the server has seen it close.
+    held.pop_back();
+    std::unique_ptr<testing::TlsConnection> again;
+    for (const auto until = Clock::now() + kPatience; !again && Clock::now() < until;) {
+        again = server.open("127.0.0.1");
+        if (!again) std::this_thread::sleep_for(50ms);
+    }
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->get("/"), 200);
+}
+
+}  // namespace
+}  // namespace meridel::platform
