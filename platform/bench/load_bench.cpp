@@ -61,8 +61,8 @@ class PlatformProcess {
             ::close(out[1]);
             const std::string data = (folder_.path() / "data").string();
             const std::string web = (folder_.path() / "web").string();
-            ::execl(program.c_str(), program.c_str(), "serve", "--data", data.c_str(), "--port", "0",
-                    "--web-root", web.c_str(), "--seed", static_cast<char*>(nullptr));
+            ::execl(program.c_str(), program.c_str(), "serve", "--data", data.c_str(), "--port",
+                    "0", "--web-root", web.c_str(), "--seed", static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(out[1]);
@@ -96,7 +96,8 @@ class PlatformProcess {
         std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
         std::string line;
         while (std::getline(status, line)) {
-            if (line.rfind(field + ":", 0) == 0) return std::stod(line.substr(field.size() + 1)) / 1024;
+            if (line.rfind(field + ":", 0) == 0)
+                return std::stod(line.substr(field.size() + 1)) / 1024;
         }
         return 0;
     }
@@ -109,7 +110,8 @@ class PlatformProcess {
     }
 
     void read_until_serving() {
-        const std::regex account(R"(^demo organisation: .*, (\S+@\S+), password \(shown once\): (\S+)$)");
+        const std::regex account(
+            R"(^demo organisation: .*, (\S+@\S+), password \(shown once\): (\S+)$)");
         const std::regex serving(R"(^Meridel platform: https://127\.0\.0\.1:(\d+)/)");
         char buffer[4096];
         while (std::fgets(buffer, sizeof buffer, output_)) {
@@ -149,7 +151,8 @@ struct Figures {
         if (latencies_ms.empty()) return 0;
         auto sorted = latencies_ms;
         std::sort(sorted.begin(), sorted.end());
-        const auto rank = static_cast<std::size_t>(std::ceil(p / 100 * static_cast<double>(sorted.size())));
+        const auto rank =
+            static_cast<std::size_t>(std::ceil(p / 100 * static_cast<double>(sorted.size())));
         return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
     }
 };
@@ -206,10 +209,9 @@ Figures run_clients(const PlatformProcess& platform, const Target& target, int c
 void print_row(const std::string& name, const std::string& clients, const Figures& figures) {
     std::cout << std::left << std::setw(16) << name << std::right << std::setw(8) << clients
               << std::fixed << std::setprecision(1) << std::setw(12)
-              << static_cast<double>(figures.latencies_ms.size()) / figures.seconds
-              << std::setw(10) << figures.percentile(50) << std::setw(10)
-              << figures.percentile(99) << std::setw(8) << figures.latencies_ms.size()
-              << std::setw(7) << figures.failures << '\n';
+              << static_cast<double>(figures.latencies_ms.size()) / figures.seconds << std::setw(10)
+              << figures.percentile(50) << std::setw(10) << figures.percentile(99) << std::setw(8)
+              << figures.latencies_ms.size() << std::setw(7) << figures.failures << '\n';
 }
 
 void print_header(const std::string& clients_column) {
@@ -275,7 +277,8 @@ void stall_probe(const PlatformProcess& platform, int idle_count, int slow_count
             for (int waited = 0; probing && waited < line_every.count() * 10; ++waited) {
                 std::this_thread::sleep_for(100ms);
             }
-            for (auto& connection : slow) connection->send("X-Line-" + std::to_string(line) + ": 1\r\n");
+            for (auto& connection : slow)
+                connection->send("X-Line-" + std::to_string(line) + ": 1\r\n");
         }
     });
 
@@ -299,8 +302,8 @@ void stall_probe(const PlatformProcess& platform, int idle_count, int slow_count
               << (not_held ? ", " + std::to_string(not_held) + " refused" : std::string())
               << "; a new connection with one request (target 100 ms):\n"
               << std::fixed << std::setprecision(1) << "  p50 " << probes.percentile(50)
-              << " ms, max " << probes.percentile(100) << " ms over "
-              << probes.latencies_ms.size() << " probes, " << probes.failures << " failed\n";
+              << " ms, max " << probes.percentile(100) << " ms over " << probes.latencies_ms.size()
+              << " probes, " << probes.failures << " failed\n";
 }
 
 int run(const fs::path& program, const fs::path& web_root) {
@@ -322,8 +325,9 @@ int run(const fs::path& program, const fs::path& web_root) {
     const Target script{"entry script", get(entry_script)};
     const Target public_key{"public key", get(kPublicKey)};
     const Target login{"sealed login", [&](httplib::SSLClient& client, int i) {
-                           return sealed_login(client, key,
-                                               accounts[static_cast<std::size_t>(i) % accounts.size()]);
+                           return sealed_login(
+                               client, key,
+                               accounts[static_cast<std::size_t>(i) % accounts.size()]);
                        }};
 
     std::ifstream loadavg("/proc/loadavg");

@@ -67,22 +67,17 @@ class BillingRoutes : public ::testing::Test {
     }
 
     static json order(const Customer& who, json items, const std::string& cycle = "annual") {
-        return {{"party_id", who.party_id},
-                {"tenant_id", who.tenant_id},
-                {"billing_cycle", cycle},
-                {"items", std::move(items)},
-                {"auto_renewal", true},
-                {"payment_method", "card"},
-                {"card_brand", "visa"},
-                {"card_last4", "4242"},
-                {"cardholder_name", "Test User"},
-                {"billing_email", who.email},
-                {"company_name", "Test Company"},
-                {"country", "Germany"}};
+        return {{"party_id", who.party_id},       {"tenant_id", who.tenant_id},
+                {"billing_cycle", cycle},         {"items", std::move(items)},
+                {"auto_renewal", true},           {"payment_method", "card"},
+                {"card_brand", "visa"},           {"card_last4", "4242"},
+                {"cardholder_name", "Test User"}, {"billing_email", who.email},
+                {"company_name", "Test Company"}, {"country", "Germany"}};
     }
 
     std::int64_t coupon_uses(const std::string& code) {
-        return db().with([&](const Connection& c) { return billing::find_coupon(c, code)->uses_count; });
+        return db().with(
+            [&](const Connection& c) { return billing::find_coupon(c, code)->uses_count; });
     }
 
     std::string admin_token() {
@@ -118,7 +113,8 @@ TEST_F(BillingRoutes, CheckoutPricesTheSharedCartsAsThePortalShowsThem) {
         // never ordered at $0 either.
         bool sold = !items.empty() && !expected.at("needs_contact").get<bool>();
         for (const auto& item : items) {
-            sold = sold && billing::price_tables().is_sellable(item.at("product_id").get<std::string>()) &&
+            sold = sold &&
+                   billing::price_tables().is_sellable(item.at("product_id").get<std::string>()) &&
                    billing::price_tables().find_plan(item.at("plan_id").get<std::string>());
         }
         for (const std::string cycle : {"monthly", "annual"}) {
@@ -134,8 +130,10 @@ TEST_F(BillingRoutes, CheckoutPricesTheSharedCartsAsThePortalShowsThem) {
             }
             ASSERT_FALSE(answer.json.contains("error")) << answer.json.dump();
             EXPECT_EQ(answer.json.at("monthly_subtotal"), expected.at("monthly_base")) << cycle;
-            EXPECT_EQ(answer.json.at("discount"), cycle == "annual" ? expected.at("annual_discount") : json(0));
-            EXPECT_EQ(answer.json.at("total_today"), expected.at(cycle == "annual" ? "due_annual" : "due_monthly"));
+            EXPECT_EQ(answer.json.at("discount"),
+                      cycle == "annual" ? expected.at("annual_discount") : json(0));
+            EXPECT_EQ(answer.json.at("total_today"),
+                      expected.at(cycle == "annual" ? "due_annual" : "due_monthly"));
             EXPECT_EQ(answer.json.at("billing_cycle"), cycle);
             EXPECT_EQ(answer.json.at("status"), "succeeded");
             const auto& subscriptions = answer.json.at("subscriptions");
@@ -144,8 +142,8 @@ TEST_F(BillingRoutes, CheckoutPricesTheSharedCartsAsThePortalShowsThem) {
             std::map<std::string, std::int64_t> seats;
             for (std::size_t i = 0; i < items.size(); ++i) {
                 EXPECT_EQ(subscriptions[i].at("product_id"), items[i].at("product_id"));
-                EXPECT_EQ(subscriptions[i].at("seats"),
-                          seats[items[i].at("product_id")] += items[i].at("seats").get<std::int64_t>());
+                EXPECT_EQ(subscriptions[i].at("seats"), seats[items[i].at("product_id")] +=
+                                                        items[i].at("seats").get<std::int64_t>());
                 const std::string code = subscriptions[i].at("subscription_code");
                 EXPECT_TRUE(billing::is_subscription_code(code)) << code;
                 if (codes.insert(code).second) ++grants;
@@ -160,7 +158,8 @@ TEST_F(BillingRoutes, CheckoutPricesTheSharedCartsAsThePortalShowsThem) {
 TEST_F(BillingRoutes, ValidateAnswersEachCouponRuleWithItsWord) {
     db().with([](const Connection& c) {
         return billing::insert_coupon_if_absent(
-            c, {"SUMMER10", "Summer", "percent", 10, "2025-07-01", "2025-08-31", 0, std::nullopt, 0, true});
+            c, {"SUMMER10", "Summer", "percent", 10, "2025-07-01", "2025-08-31", 0, std::nullopt, 0,
+                true});
     });
     const struct {
         const char* code;
@@ -185,14 +184,17 @@ TEST_F(BillingRoutes, ValidateAnswersEachCouponRuleWithItsWord) {
     };
     testing::PortalClient anyone(platform);
     for (const auto& c : cases) {
-        const auto answer = anyone.sealed_post(kValidate, {{"code", c.code}, {"subtotal", c.subtotal}});
+        const auto answer =
+            anyone.sealed_post(kValidate, {{"code", c.code}, {"subtotal", c.subtotal}});
         ASSERT_EQ(answer.status, 200) << c.code;
         EXPECT_EQ(answer.json.at("valid"), c.valid) << c.code;
         EXPECT_EQ(answer.json.at("discount").get<std::int64_t>(), c.discount) << c.code;
         EXPECT_EQ(answer.json.value("error", ""), c.error) << c.code;
     }
     for (const json& subtotal : {json(-1), json(10.5), json("100"), json(nullptr)}) {
-        EXPECT_EQ(anyone.sealed_post(kValidate, {{"code", "LAUNCH15"}, {"subtotal", subtotal}}).status, 400)
+        EXPECT_EQ(
+            anyone.sealed_post(kValidate, {{"code", "LAUNCH15"}, {"subtotal", subtotal}}).status,
+            400)
             << subtotal.dump();
     }
 
@@ -222,7 +224,8 @@ TEST_F(BillingRoutes, OrdersRacingForTheLastUseOfACouponGetItOnce) {
         json answers[2];
         std::latch start(2);
         // A product of its own each round, so that the winner's orders never add to its grant.
-        const char* product = std::array{"zorvmail", "zorvconnect", "zorvhealth", "zorvbank"}[round];
+        const char* product =
+            std::array{"zorvmail", "zorvconnect", "zorvhealth", "zorvbank"}[round];
         auto place = [&](Customer& who, json& answer) {
             auto body = order(who, lines({{product, "team", 2}}));
             body["coupon_code"] = code;
@@ -264,35 +267,45 @@ TEST_F(BillingRoutes, AnOrderThatIsRefusedOrMalformedChangesNoRow) {
         const char* error;
     } cases[] = {
         {"an empty cart", with("items", json::array()), 200, "empty_cart"},
-        {"an unknown product", with("items", lines({{"zorvmail", "team", 1}, {"gone", "team", 1}})), 200,
-         "unknown_product"},
+        {"an unknown product", with("items", lines({{"zorvmail", "team", 1}, {"gone", "team", 1}})),
+         200, "unknown_product"},
         {"an unknown plan", with("items", lines({{"zorvmail", "gold", 1}})), 200, "unknown_plan"},
         {"no seats", with("items", lines({{"zorvmail", "team", 0}})), 200, "invalid_seats"},
-        {"too many seats", with("items", lines({{"zorvmail", "team", 10001}})), 200, "invalid_seats"},
-        {"seats as text", with("items", json::array({{{"product_id", "zorvmail"}, {"plan_id", "team"}, {"seats", "3"}}})),
+        {"too many seats", with("items", lines({{"zorvmail", "team", 10001}})), 200,
+         "invalid_seats"},
+        {"seats as text",
+         with("items",
+              json::array({{{"product_id", "zorvmail"}, {"plan_id", "team"}, {"seats", "3"}}})),
          400, "invalid_request"},
-        {"a fraction of a seat", with("items", json::array({{{"product_id", "zorvmail"}, {"plan_id", "team"}, {"seats", 1.5}}})),
+        {"a fraction of a seat",
+         with("items",
+              json::array({{{"product_id", "zorvmail"}, {"plan_id", "team"}, {"seats", 1.5}}})),
          400, "invalid_request"},
         {"items not a list", with("items", json::object()), 400, "invalid_request"},
         {"no cycle", without("billing_cycle"), 400, "invalid_request"},
         {"a weekly cycle", with("billing_cycle", "weekly"), 200, "invalid_billing_cycle"},
         {"cash", with("payment_method", "cash"), 200, "invalid_payment_method"},
         {"a card without its last four", without("card_last4"), 200, "invalid_card"},
-        {"a whole card number as the last four", with("card_last4", "4242424242424242"), 400, "invalid_request"},
+        {"a whole card number as the last four", with("card_last4", "4242424242424242"), 400,
+         "invalid_request"},
         {"an unknown coupon", with("coupon_code", "NOPE"), 200, "coupon_unknown"},
         {"an expired coupon", with("coupon_code", "SPRING24"), 200, "coupon_expired"},
-        {"a coupon below its minimum", with("coupon_code", "SCALE500"), 200, "coupon_min_subtotal_not_met"},
+        {"a coupon below its minimum", with("coupon_code", "SCALE500"), 200,
+         "coupon_min_subtotal_not_met"},
         {"another party", with("party_id", other.party_id), 403, "forbidden"},
         {"another tenant", with("tenant_id", other.tenant_id), 403, "forbidden"},
         {"a billing address without @", with("billing_email", "nobody"), 400, "invalid_request"},
-        {"a line whose price sales set", with("items", lines({{"zorvmail", "team", 1}, {"zorvbank", "sovereign", 5}})),
-         200, "contact_sales"},
+        {"a line whose price sales set",
+         with("items", lines({{"zorvmail", "team", 1}, {"zorvbank", "sovereign", 5}})), 200,
+         "contact_sales"},
         {"a company name of spaces", with("company_name", "   "), 200, "company_name_required"},
         {"no company name", with("company_name", ""), 200, "company_name_required"},
-        {"a company name with a line break", with("company_name", "Acme\nLtd"), 200, "invalid_text"},
-        {"a cardholder name starting with a NUL byte", with("cardholder_name", std::string("\0Ada", 4)), 200,
+        {"a company name with a line break", with("company_name", "Acme\nLtd"), 200,
          "invalid_text"},
-        {"a country the portal does not offer", with("country", "Atlantis"), 200, "unknown_country"},
+        {"a cardholder name starting with a NUL byte",
+         with("cardholder_name", std::string("\0Ada", 4)), 200, "invalid_text"},
+        {"a country the portal does not offer", with("country", "Atlantis"), 200,
+         "unknown_country"},
         {"a country in other letter case", with("country", "germany"), 200, "unknown_country"},
         {"an intent key with a space", with("idempotency_key", "key one"), 400, "invalid_request"},
     };
@@ -339,7 +352,9 @@ TEST_F(BillingRoutes, NoCardNumberOrSecurityCodeReachesTheDatabase) {
 TEST_F(BillingRoutes, GrantsAreReadAndRenewedOnlyByTheirOwnParty) {
     auto owner = customer("owner");
     auto other = customer("nosy");
-    auto body = order(owner, lines({{"bundle.crm", "team", 25}, {"zorvmail", "free", 2}, {"zorvbank", "enterprise", 7}}));
+    auto body = order(owner, lines({{"bundle.crm", "team", 25},
+                                    {"zorvmail", "free", 2},
+                                    {"zorvbank", "enterprise", 7}}));
     body["coupon_code"] = "launch15";
     const auto placed = owner.client->sealed_post(kCheckout, body).json;
     ASSERT_FALSE(placed.contains("error")) << placed.dump();
@@ -355,7 +370,8 @@ TEST_F(BillingRoutes, GrantsAreReadAndRenewedOnlyByTheirOwnParty) {
     ASSERT_EQ(grants.size(), 3u);
     std::int64_t coupon_parts = 0;
     for (std::size_t i = 0; i < grants.size(); ++i) {
-        EXPECT_EQ(grants[i].at("subscription_code"), placed.at("subscriptions")[i].at("subscription_code"));
+        EXPECT_EQ(grants[i].at("subscription_code"),
+                  placed.at("subscriptions")[i].at("subscription_code"));
         EXPECT_EQ(grants[i].at("payment_ref"), placed.at("payment_ref"));
         EXPECT_EQ(grants[i].at("card_last4"), "4242");
         EXPECT_EQ(grants[i].at("start_date"), "2025-06-15");
@@ -373,7 +389,11 @@ TEST_F(BillingRoutes, GrantsAreReadAndRenewedOnlyByTheirOwnParty) {
     EXPECT_EQ(stranger.sealed_get(grants_path).status, 401);
     EXPECT_EQ(other.client->sealed_post(renewal, {{"auto_renewal", false}}).status, 403);
     EXPECT_EQ(stranger.sealed_post(renewal, {{"auto_renewal", false}}).status, 401);
-    EXPECT_EQ(owner.client->sealed_post(kBilling + "grants/grant-none/auto-renewal", {{"auto_renewal", false}}).status, 404);
+    EXPECT_EQ(
+        owner.client
+            ->sealed_post(kBilling + "grants/grant-none/auto-renewal", {{"auto_renewal", false}})
+            .status,
+        404);
     EXPECT_EQ(owner.client->sealed_post(renewal, {{"auto_renewal", "no"}}).status, 400);
     EXPECT_EQ(owner.client->sealed_get(grants_path).json.at("grants")[0].at("auto_renewal"), true);
 
@@ -464,11 +484,16 @@ TEST_F(BillingRoutes, SavedCardsKeepExactlyOneDefaultAndOnlyTheirOwner) {
         {"a one-letter name", "cardholder_name", "A"},
     };
     for (const auto& c : refused) {
-        json body = {{"party_id", owner.party_id}, {"tenant_id", owner.tenant_id}, {"brand", "visa"},
-                     {"last4", "9999"}, {"expiry_month", 3}, {"expiry_year", 2030},
+        json body = {{"party_id", owner.party_id},
+                     {"tenant_id", owner.tenant_id},
+                     {"brand", "visa"},
+                     {"last4", "9999"},
+                     {"expiry_month", 3},
+                     {"expiry_year", 2030},
                      {"cardholder_name", "Ada Byron"}};
         body[c.field] = c.value;
-        EXPECT_EQ(owner.client->sealed_post(kCards, body).json, json({{"error", "invalid_card"}})) << c.name;
+        EXPECT_EQ(owner.client->sealed_post(kCards, body).json, json({{"error", "invalid_card"}}))
+            << c.name;
     }
     EXPECT_EQ(add(other, "4444", false).at("payment_method").at("default"), true);
     EXPECT_EQ(platform.count("payment_methods"), 3);
@@ -477,9 +502,12 @@ TEST_F(BillingRoutes, SavedCardsKeepExactlyOneDefaultAndOnlyTheirOwner) {
 TEST_F(BillingRoutes, TicketsAreListedToTheirOwnPartyAndConfirmedByMail) {
     auto owner = customer("asker");
     auto other = customer("lurker");
-    const json ticket = {{"party_id", owner.party_id}, {"tenant_id", owner.tenant_id},
-                         {"email", "someone@elsewhere.example"}, {"subject", "Invoice question"},
-                         {"category", "billing"}, {"message", "Line one\nLine two"}};
+    const json ticket = {{"party_id", owner.party_id},
+                         {"tenant_id", owner.tenant_id},
+                         {"email", "someone@elsewhere.example"},
+                         {"subject", "Invoice question"},
+                         {"category", "billing"},
+                         {"message", "Line one\nLine two"}};
     const auto created = owner.client->sealed_post(kTickets, ticket).json;
     ASSERT_TRUE(created.contains("ticket")) << created.dump();
     EXPECT_EQ(created.at("ticket").at("status"), "open");
@@ -491,7 +519,8 @@ TEST_F(BillingRoutes, TicketsAreListedToTheirOwnPartyAndConfirmedByMail) {
     };
     const auto confirmation = mail_to(owner.email);
     ASSERT_EQ(confirmation.size(), 1u);
-    EXPECT_NE(confirmation[0].at("subject").get<std::string>().find("Invoice question"), std::string::npos);
+    EXPECT_NE(confirmation[0].at("subject").get<std::string>().find("Invoice question"),
+              std::string::npos);
     EXPECT_EQ(mail_to("support@ostrel.example").size(), 1u);
     // The address in the request is kept as the contact, but no mail goes to it.
     EXPECT_TRUE(mail_to("someone@elsewhere.example").empty());
@@ -499,7 +528,9 @@ TEST_F(BillingRoutes, TicketsAreListedToTheirOwnPartyAndConfirmedByMail) {
     const std::string mine = kTickets + "?party_id=" + owner.party_id;
     EXPECT_EQ(owner.client->sealed_get(mine).json.at("tickets").size(), 1u);
     EXPECT_EQ(other.client->sealed_get(mine).status, 403);
-    EXPECT_TRUE(other.client->sealed_get(kTickets + "?party_id=" + other.party_id).json.at("tickets").empty());
+    EXPECT_TRUE(other.client->sealed_get(kTickets + "?party_id=" + other.party_id)
+                    .json.at("tickets")
+                    .empty());
     json for_other = ticket;
     for_other["party_id"] = other.party_id;
     EXPECT_EQ(owner.client->sealed_post(kTickets, for_other).status, 403);
@@ -510,7 +541,9 @@ TEST_F(BillingRoutes, TicketsAreListedToTheirOwnPartyAndConfirmedByMail) {
                                        {"priority", "asap"}}) {
         json body = ticket;
         body[field] = value;
-        EXPECT_EQ(owner.client->sealed_post(kTickets, body).json, json({{"error", "invalid_ticket"}})) << field;
+        EXPECT_EQ(owner.client->sealed_post(kTickets, body).json,
+                  json({{"error", "invalid_ticket"}}))
+            << field;
     }
     EXPECT_EQ(platform.count("support_tickets"), 1);
 }
@@ -519,8 +552,10 @@ TEST_F(BillingRoutes, APartyFilesTicketsWithinADailyLimitAndASize) {
     auto owner = customer("chatty");
     const auto file = [&](const std::string& subject, const std::string& message) {
         return owner.client
-            ->sealed_post(kTickets, {{"party_id", owner.party_id}, {"tenant_id", owner.tenant_id},
-                                     {"subject", subject}, {"message", message}})
+            ->sealed_post(kTickets, {{"party_id", owner.party_id},
+                                     {"tenant_id", owner.tenant_id},
+                                     {"subject", subject},
+                                     {"message", message}})
             .json.value("error", "");
     };
     EXPECT_EQ(file(std::string(301, 's'), "Help"), "ticket_too_long");
@@ -543,16 +578,22 @@ TEST_F(BillingRoutes, AdminListingsNeedALiveAdminToken) {
         {"no token, only a party session", {}},
         {"an empty token", {{"X-Sllquzi-Fadfl", ""}}},
         {"a forged token", {{"X-Sllquzi-Fadfl", token.substr(0, token.size() - 2) + "xx"}}},
-        {"a party's session cookie as token", {{"X-Sllquzi-Fadfl", party.client->session_cookie()}}},
+        {"a party's session cookie as token",
+         {{"X-Sllquzi-Fadfl", party.client->session_cookie()}}},
     };
     for (const std::string listing : {"admin/clients", "admin/tickets"}) {
         for (const auto& c : refused) {
-            EXPECT_EQ(party.client->sealed_get(kBilling + listing, c.headers).status, 401) << listing << ": " << c.name;
+            EXPECT_EQ(party.client->sealed_get(kBilling + listing, c.headers).status, 401)
+                << listing << ": " << c.name;
         }
-        EXPECT_EQ(party.client->sealed_get(kBilling + listing, {{"X-Sllquzi-Fadfl", token}}).status, 200) << listing;
+        EXPECT_EQ(party.client->sealed_get(kBilling + listing, {{"X-Sllquzi-Fadfl", token}}).status,
+                  200)
+            << listing;
     }
     platform.clock().advance(billing::kAdminTokenIdleSeconds + 1);
-    EXPECT_EQ(party.client->sealed_get(kBilling + "admin/clients", {{"X-Sllquzi-Fadfl", token}}).status, 401);
+    EXPECT_EQ(
+        party.client->sealed_get(kBilling + "admin/clients", {{"X-Sllquzi-Fadfl", token}}).status,
+        401);
 }
 
 TEST_F(BillingRoutes, AClientsFiguresComeFromItsGrantsAndTickets) {
@@ -568,18 +609,23 @@ TEST_F(BillingRoutes, AClientsFiguresComeFromItsGrantsAndTickets) {
     const auto invoiced = client.client->sealed_post(kCheckout, monthly).json;
     EXPECT_EQ(invoiced.at("status"), "invoiced");
     for (const char* subject : {"One", "Two", "Three", "Four"}) {
-        client.client->sealed_post(kTickets, {{"party_id", client.party_id}, {"tenant_id", client.tenant_id},
-                                              {"subject", subject}, {"category", "technical"},
-                                              {"message", "Help"}, {"priority", "high"}});
+        client.client->sealed_post(kTickets, {{"party_id", client.party_id},
+                                              {"tenant_id", client.tenant_id},
+                                              {"subject", subject},
+                                              {"category", "technical"},
+                                              {"message", "Help"},
+                                              {"priority", "high"}});
     }
     db().with([](const Connection& c) {
-        c.execute("UPDATE support_tickets SET status = 'resolved' WHERE subject = 'One';"
-                  "UPDATE support_tickets SET status = 'closed' WHERE subject = 'Two';"
-                  "UPDATE support_tickets SET status = 'acknowledged' WHERE subject = 'Three';");
+        c.execute(
+            "UPDATE support_tickets SET status = 'resolved' WHERE subject = 'One';"
+            "UPDATE support_tickets SET status = 'closed' WHERE subject = 'Two';"
+            "UPDATE support_tickets SET status = 'acknowledged' WHERE subject = 'Three';");
         return Done{};
     });
 
-    const auto listing = client.client->sealed_get(kBilling + "admin/clients", {{"X-Sllquzi-Fadfl", admin_token()}});
+    const auto listing =
+        client.client->sealed_get(kBilling + "admin/clients", {{"X-Sllquzi-Fadfl", admin_token()}});
     ASSERT_EQ(listing.status, 200);
     const auto& clients = listing.json.at("clients");
     ASSERT_EQ(clients.size(), 2u);
@@ -597,7 +643,8 @@ TEST_F(BillingRoutes, AClientsFiguresComeFromItsGrantsAndTickets) {
     EXPECT_EQ(figures.at("next_renewal"), "2025-07-25");
     EXPECT_EQ(figures.at("open_tickets"), 2);
     json rates = json::array();
-    for (const auto& subscription : figures.at("subscriptions")) rates.push_back(subscription.at("monthly_rate"));
+    for (const auto& subscription : figures.at("subscriptions"))
+        rates.push_back(subscription.at("monthly_rate"));
     EXPECT_EQ(rates, json({975, 0, 196}));
     EXPECT_EQ(figures.at("subscriptions")[2].at("end_date"), "2025-07-25");
     EXPECT_EQ(figures.at("subscriptions")[2].at("auto_renewal"), false);
@@ -606,7 +653,8 @@ TEST_F(BillingRoutes, AClientsFiguresComeFromItsGrantsAndTickets) {
     EXPECT_EQ(clients[1].at("monthly_rate"), 0);
     EXPECT_FALSE(clients[1].contains("next_renewal"));
     const auto tickets =
-        quiet.client->sealed_get(kBilling + "admin/tickets", {{"X-Sllquzi-Fadfl", admin_token()}}).json.at("tickets");
+        quiet.client->sealed_get(kBilling + "admin/tickets", {{"X-Sllquzi-Fadfl", admin_token()}})
+            .json.at("tickets");
     EXPECT_EQ(tickets.size(), 4u);
 }
 

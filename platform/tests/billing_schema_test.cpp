@@ -98,13 +98,17 @@ TEST_F(BillingSchema, KeepsOneDefaultCardSubscriptionCodesUniqueAndCouponUsesCou
 
 TEST_F(BillingSchema, TakesOneRenewalOrderPerGrantAndTerm) {
     for (const char* id : {"o1", "o2", "o3"}) ASSERT_TRUE(run(order(id, "bank", "", ""))) << id;
-    ASSERT_TRUE(run("INSERT INTO grants (id, order_id, position, party_id, tenant_id, product_id, plan_id, seats, "
-                    "subscription_code, start_date, end_date, billing_cycle, auto_renewal, created_at) VALUES ('g1', "
-                    "'o1', 0, 'p1', 't1', 'zorvmail', 'team', 1, 'ZRV-AAAA-AAAA-AAAA', '2025-01-01', '2025-02-01', "
-                    "'monthly', 1, 0)"));
+    ASSERT_TRUE(
+        run("INSERT INTO grants (id, order_id, position, party_id, tenant_id, product_id, plan_id, "
+            "seats, "
+            "subscription_code, start_date, end_date, billing_cycle, auto_renewal, created_at) "
+            "VALUES ('g1', "
+            "'o1', 0, 'p1', 't1', 'zorvmail', 'team', 1, 'ZRV-AAAA-AAAA-AAAA', '2025-01-01', "
+            "'2025-02-01', "
+            "'monthly', 1, 0)"));
     const auto renews = [&](const char* id, int term) {
-        return run("UPDATE orders SET renewal_of = 'g1', renewal_term = " + std::to_string(term) + " WHERE id = '" +
-                   id + "'");
+        return run("UPDATE orders SET renewal_of = 'g1', renewal_term = " + std::to_string(term) +
+                   " WHERE id = '" + id + "'");
     };
     EXPECT_TRUE(renews("o2", 2));
     EXPECT_FALSE(renews("o3", 2)) << "a second order for the same term";

@@ -38,8 +38,9 @@ std::string status_line_for(int port, const std::string& head) {
     std::string answer;
     if (SSL_connect(ssl) == 1) {
         for (std::size_t sent = 0; sent < head.size();) {
-            const int n = SSL_write(ssl, head.data() + sent,
-                                    static_cast<int>(std::min<std::size_t>(16384, head.size() - sent)));
+            const int n =
+                SSL_write(ssl, head.data() + sent,
+                          static_cast<int>(std::min<std::size_t>(16384, head.size() - sent)));
             if (n <= 0) break;
             sent += static_cast<std::size_t>(n);
         }
@@ -70,7 +71,8 @@ TEST(ConnectionLimits, OversizedHeadsAreRefusedWithoutKeepingMemory) {
     };
     const Case cases[] = {
         {"a plain request", head_with("/", 20, 40), "HTTP/1.1 200 OK"},
-        {"too many fields", head_with("/", 150, 10), "HTTP/1.1 431 Request Header Fields Too Large"},
+        {"too many fields", head_with("/", 150, 10),
+         "HTTP/1.1 431 Request Header Fields Too Large"},
         {"fields too large together", head_with("/", 6, 7000),
          "HTTP/1.1 431 Request Header Fields Too Large"},
         {"a request line too long", head_with("/" + std::string(10000, 'a'), 1, 10),
@@ -100,9 +102,10 @@ TEST(ConnectionLimits, ASecondPlatformCannotTakeAPortInUse) {
     auto data = open_data_folder(other.path() / "data");
     ASSERT_TRUE(data);
     const ManualClock clock(1'750'000'000);
-    auto second = Platform::start(std::move(data).value(),
-                                  PlatformConfig{"127.0.0.1", first.port(), std::nullopt, nullptr, {}, false, std::nullopt},
-                                  clock);
+    auto second = Platform::start(
+        std::move(data).value(),
+        PlatformConfig{"127.0.0.1", first.port(), std::nullopt, nullptr, {}, false, std::nullopt},
+        clock);
     ASSERT_FALSE(second);
     EXPECT_EQ(second.failure().word, "bind_failed");
     EXPECT_NE(second.failure().detail.find(std::to_string(first.port())), std::string::npos);
@@ -114,9 +117,9 @@ TEST(ConnectionLimits, TheOutboxHookIsAbsentUnlessAskedFor) {
     auto data = open_data_folder(folder.path() / "data");
     ASSERT_TRUE(data);
     const ManualClock clock(1'750'000'000);
-    auto platform = Platform::start(std::move(data).value(),
-                                    PlatformConfig{"127.0.0.1", 0, std::nullopt, nullptr, {}, false, std::nullopt},
-                                    clock);
+    auto platform = Platform::start(
+        std::move(data).value(),
+        PlatformConfig{"127.0.0.1", 0, std::nullopt, nullptr, {}, false, std::nullopt}, clock);
     ASSERT_TRUE(platform);
     std::thread server([&] { (*platform)->listen(); });
     EXPECT_EQ(status_line_for((*platform)->port(), head_with("/__local/outbox", 1, 10)),

@@ -64,7 +64,8 @@ TEST_F(InternalError, AProviderHandlerThatThrowsAnswersTheWordAndTheServerGoesOn
     const auto page = browser.Get("/daravev/authorize", authorize, {});
     ASSERT_EQ(page->status, 200);
     std::smatch id;
-    ASSERT_TRUE(std::regex_search(page->body, id, std::regex("name=\"request\" value=\"([^\"]+)\"")));
+    ASSERT_TRUE(
+        std::regex_search(page->body, id, std::regex("name=\"request\" value=\"([^\"]+)\"")));
 
     drop("oidc_codes");
     const auto failed = browser.Post(
@@ -84,8 +85,9 @@ TEST_F(InternalError, AnOrdinaryRouteThatThrowsAnswersTheWordAndTheServerGoesOn)
     expect_internal_error(failed.status, failed.raw, failed.headers);
 
     EXPECT_EQ(client.get("/api/zeruzo/api/v1/jwks/encryption").status, 200);
-    EXPECT_EQ(client.sealed_post("/api/zeruzo/api/v1/auth/login",
-                                 {{"email", kEmail}, {"password", kPassword}})
+    EXPECT_EQ(client
+                  .sealed_post("/api/zeruzo/api/v1/auth/login",
+                               {{"email", kEmail}, {"password", kPassword}})
                   .json.value("email", ""),
               kEmail);
 }

@@ -1,6 +1,7 @@
+#include "outbox/outbox.hpp"
+
 #include <gtest/gtest.h>
 
-#include "outbox/outbox.hpp"
 #include "support/test_platform.hpp"
 
 namespace meridel::platform {

@@ -118,7 +118,8 @@ TEST_F(WebOrigin, AMissingFileAnswers404WhileRoutePathsKeepTheIndexPage) {
 }
 
 TEST_F(WebOrigin, RenderedPagesAnswerTheirPathsAndTheIndexPageEveryOtherPage) {
-    // A build that renders pages: the home page is index.html, the index page as written shell.html.
+    // A build that renders pages: the home page is index.html, the index page as written
+    // shell.html.
     const auto web = platform.web_root();
     std::filesystem::create_directories(web / "products");
     const auto page = [](const std::string& body) {
@@ -126,7 +127,8 @@ TEST_F(WebOrigin, RenderedPagesAnswerTheirPathsAndTheIndexPageEveryOtherPage) {
                "<script type=\"module\" src=\"/assets/entry.js\"></script>" +
                body;
     };
-    for (const auto& [file, body] : {std::pair{"index.html", "home"}, {"shell.html", "shell"},
+    for (const auto& [file, body] : {std::pair{"index.html", "home"},
+                                     {"shell.html", "shell"},
                                      {"products.html", "catalogue"},
                                      {"products/bundle.hcm.html", "bundle"}}) {
         std::ofstream(web / file) << page(body);
@@ -149,7 +151,8 @@ TEST_F(WebOrigin, RenderedPagesAnswerTheirPathsAndTheIndexPageEveryOtherPage) {
     };
     // The page's own inline script and nothing else inline; fonts from the platform only.
     const std::string policy =
-        "default-src 'self'; script-src 'self' 'sha256-DHbFh4o+L8meQM6JMbt/D2AhqsPiSksdB2N5Ub9s4aI='; "
+        "default-src 'self'; script-src 'self' "
+        "'sha256-DHbFh4o+L8meQM6JMbt/D2AhqsPiSksdB2N5Ub9s4aI='; "
         "style-src 'self' 'unsafe-inline'; font-src 'self'; img-src 'self' data:; connect-src "
         "'self'; frame-ancestors 'none'; base-uri 'self'; form-action 'self'; object-src 'none'";
     for (const auto& c : cases) {
@@ -200,7 +203,8 @@ TEST_F(WebOrigin, RangesAreServedOnlyFromWithinTheFile) {
     }
     // Other answers are never cut: a range past the end of a JSON answer or an error answer
     // once read beyond its bytes or brought the server down.
-    const auto key = client.get("/api/zeruzo/api/v1/jwks/encryption", {{"Range", "bytes=5000-6000"}});
+    const auto key =
+        client.get("/api/zeruzo/api/v1/jwks/encryption", {{"Range", "bytes=5000-6000"}});
     EXPECT_EQ(key.status, 200);
     EXPECT_EQ(key.json.value("kid", ""), "fpagpg-mgkkxf-0451-65");
     const auto missing = client.get("/api/zeruzo/api/v1/nothing", {{"Range", "bytes=5000-6000"}});

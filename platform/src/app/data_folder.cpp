@@ -128,7 +128,8 @@ Result<DataFolder> prepare_data_folder(const fs::path& root) {
     for (const auto& sub : {folder.root, folder.root / "tls", folder.root / "keys"}) {
         if (auto made = owner_only_folder(sub); !made) return made.failure();
     }
-    for (const auto& step : {ensure_tls, ensure_envelope_key, ensure_signing_key, ensure_database}) {
+    for (const auto& step :
+         {ensure_tls, ensure_envelope_key, ensure_signing_key, ensure_database}) {
         if (auto done = step(folder); !done) return done.failure();
     }
     return folder;
@@ -147,11 +148,11 @@ Result<OpenedDataFolder> open_data_folder(const fs::path& root) {
     if (!signing_key) return signing_key.failure();
     auto db = open_database(*folder);
     if (!db) return db.failure();
-    return OpenedDataFolder{*folder,
-                            Secrets{std::move(certificate).value(), std::move(tls_key).value(),
-                                    std::move(envelope_key).value(),
-                                    std::move(signing_key).value()},
-                            std::move(db).value()};
+    return OpenedDataFolder{
+        *folder,
+        Secrets{std::move(certificate).value(), std::move(tls_key).value(),
+                std::move(envelope_key).value(), std::move(signing_key).value()},
+        std::move(db).value()};
 }
 
 }  // namespace meridel::platform

@@ -23,8 +23,8 @@ Result<Options> parse_options(const std::vector<std::string>& arguments) {
     if (arguments.empty()) return fail("usage", "missing command");
     Options options;
     options.data = default_data_folder();
-    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h" ||
-                                  arguments[0] == "help")) {
+    if (arguments.size() == 1 &&
+        (arguments[0] == "--help" || arguments[0] == "-h" || arguments[0] == "help")) {
         options.command = Command::help;
         return options;
     }

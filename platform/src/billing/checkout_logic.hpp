@@ -42,11 +42,11 @@ Reply validate_coupon(const Services& services, const std::string& code, Money s
 /// Places the order of the session's own party in one unit of work: the order, one grant per
 /// line with a fresh subscription code, the payment reference, the coupon's use and the receipt
 /// mail. A product the organisation holds live already takes the line's seats (and what they are
-/// charged) on its live grant instead of a second grant. A refusal writes nothing: besides the pricing words,
-/// "contact_sales" for a line whose price sales set and the words of `check_order_texts`. An
-/// intent key the party sent before answers that first order's answer and places nothing.
-/// `placed_at` (Unix seconds) dates the order: its records, the day its coupon is judged on and
-/// the start of its grants.
+/// charged) on its live grant instead of a second grant. A refusal writes nothing: besides the
+/// pricing words, "contact_sales" for a line whose price sales set and the words of
+/// `check_order_texts`. An intent key the party sent before answers that first order's answer and
+/// places nothing. `placed_at` (Unix seconds) dates the order: its records, the day its coupon is
+/// judged on and the start of its grants.
 Reply place_order(const Services& services, const std::string& session_party, const OrderForm& form,
                   std::int64_t placed_at);
 

@@ -72,8 +72,10 @@ Result<TlsCertificate> generate_tls_certificate() {
 
 bool configure_tls_context(SSL_CTX& context, const std::string& certificate_pem,
                            const std::string& private_key_pem) {
-    BioPtr cert_bio(BIO_new_mem_buf(certificate_pem.data(), static_cast<int>(certificate_pem.size())));
-    BioPtr key_bio(BIO_new_mem_buf(private_key_pem.data(), static_cast<int>(private_key_pem.size())));
+    BioPtr cert_bio(
+        BIO_new_mem_buf(certificate_pem.data(), static_cast<int>(certificate_pem.size())));
+    BioPtr key_bio(
+        BIO_new_mem_buf(private_key_pem.data(), static_cast<int>(private_key_pem.size())));
     X509Ptr cert(PEM_read_bio_X509(cert_bio.get(), nullptr, nullptr, nullptr));
     EvpPkeyPtr key(PEM_read_bio_PrivateKey(key_bio.get(), nullptr, nullptr, nullptr));
     SSL_CTX_set_options(&context, SSL_OP_NO_COMPRESSION |

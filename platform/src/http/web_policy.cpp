@@ -102,8 +102,8 @@ void install_web_policy(httplib::Server& server) {
         res.set_header("Vary", "Origin");
     });
 
-    server.set_error_handler(
-        httplib::Server::HandlerWithResponse([](const httplib::Request& req, httplib::Response& res) {
+    server.set_error_handler(httplib::Server::HandlerWithResponse(
+        [](const httplib::Request& req, httplib::Response& res) {
             ignore_ranges(req);
             // An answer a route wrote (a page, a JSON error) stays as it is.
             if (!res.body.empty() || res.has_header("Content-Type")) {

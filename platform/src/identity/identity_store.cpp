@@ -17,11 +17,10 @@ constexpr const char* kSignupSelect =
     "codes_sent FROM signup_requests ";
 
 PartyRecord read_party(const Statement& row) {
-    return PartyRecord{row.text("id"),          row.text("tenant_id"),
-                       row.text("email"),       row.text("display_name"),
-                       row.text("handle"),      row.integer("is_admin") != 0,
-                       row.text("org_name"),    row.text("org_domain"),
-                       row.text("country")};
+    return PartyRecord{
+        row.text("id"),           row.text("tenant_id"),  row.text("email"),
+        row.text("display_name"), row.text("handle"),     row.integer("is_admin") != 0,
+        row.text("org_name"),     row.text("org_domain"), row.text("country")};
 }
 
 SignupRequest read_signup_request(const Statement& row) {

@@ -26,8 +26,7 @@ bool contains_part(const std::string& password, const std::string& part) {
 
 std::vector<std::string> failed_password_rules(std::string_view password,
                                                std::string_view admin_email,
-                                               std::string_view domain,
-                                               std::string_view specials) {
+                                               std::string_view domain, std::string_view specials) {
     std::vector<std::string> failed;
     if (password.size() < 8 || password.size() > 30) failed.emplace_back("len");
     const auto ascii_test = [&](int (*test)(int)) {

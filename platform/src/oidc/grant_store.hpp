@@ -48,8 +48,8 @@ struct StoredRefreshToken {
 };
 
 // Authorization codes (`oidc_codes`), by the SHA-256 of the code.
-void insert_code(const Connection& connection, const std::string& code_hash,
-                 const CodeGrant& grant, std::int64_t expires_at);
+void insert_code(const Connection& connection, const std::string& code_hash, const CodeGrant& grant,
+                 std::int64_t expires_at);
 std::optional<StoredCode> find_code(const Connection& connection, const std::string& code_hash);
 void mark_code_redeemed(const Connection& connection, const std::string& code_hash);
 /// Codes that expired before `before`: a replay of them can no longer arrive.

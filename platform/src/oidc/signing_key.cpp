@@ -53,8 +53,8 @@ std::string SigningKey::sign(const nlohmann::json& claims, std::string_view type
     const auto text = [](const nlohmann::json& value) {
         return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     };
-    const std::string input = base64url_encode(to_bytes(text(header))) + "." +
-                              base64url_encode(to_bytes(text(claims)));
+    const std::string input =
+        base64url_encode(to_bytes(text(header))) + "." + base64url_encode(to_bytes(text(claims)));
     MdCtxPtr ctx(EVP_MD_CTX_new());
     std::size_t size = 0;
     EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha256(), nullptr, key_.get());

@@ -18,7 +18,7 @@ class AdminTokens;
 namespace identity {
 class DeviceTokens;
 class SessionAuthority;
-}
+}  // namespace identity
 namespace oidc {
 class SigningKey;
 }
