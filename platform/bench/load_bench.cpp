@@ -1,385 +1,312 @@
-// The platform under a crowd, as its own process: requests per second and latency (p50, p99) of
-// the portal's index page, its entry script, the public encryption key and a sealed login at 1, 8
-// and 32 clients; the same files and key while 16 logins run; the time a new visitor waits while
-// idle keep-alive connections and slow senders are held; and the process's peak memory.
-// Usage: meridel_platform_load_bench PLATFORM_PROGRAM WEB_ROOT
-#include <poll.h>
+// The platform under a crowd, as its own process, beside nginx serving the same portal build over
+// TLS with the same certificate: static throughput and latency at 8, 64 and 512 clients; a new
+// visitor's first request while 1,000 idle keep-alive connections and 100 slow handshakes are
+// held; the platform's memory while 16 clients download a 30 MiB package.
+// Usage: meridel_platform_load_bench PLATFORM_BINARY WEB_ROOT
+#include <fcntl.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
-#include <functional>
-#include <iomanip>
 #include <iostream>
-#include <latch>
 #include <memory>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "core/base64url.hpp"
-#include "crypto/aes_gcm.hpp"
-#include "envelope/envelope_format.hpp"
-#include "envelope/key_ring.hpp"
-#include "http/json_fields.hpp"
 #include "support/test_platform.hpp"
 #include "support/tls_connection.hpp"
+
+extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace meridel::platform;
-using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using meridel::platform::testing::TlsClientContext;
+using meridel::platform::testing::TlsConnection;
 
-const std::string kPublicKey = "/api/zeruzo/api/v1/jwks/encryption";
-const std::string kLogin = "/api/zeruzo/api/v1/auth/login";
-
-struct Account {
-    std::string email;
-    std::string password;
-};
-
-/// The platform program serving a copy of the portal from a fresh data folder with the
-/// demonstration accounts, on a free port.
-class PlatformProcess {
-  public:
-    PlatformProcess(const fs::path& program, const fs::path& web_root) {
-        fs::copy(web_root, folder_.path() / "web", fs::copy_options::recursive);
-        int out[2];
-        if (::pipe(out) != 0) throw std::runtime_error("pipe");
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(out[1], STDOUT_FILENO);
-            ::close(out[0]);
-            ::close(out[1]);
-            const std::string data = (folder_.path() / "data").string();
-            const std::string web = (folder_.path() / "web").string();
-            ::execl(program.c_str(), program.c_str(), "serve", "--data", data.c_str(), "--port",
-                    "0", "--web-root", web.c_str(), "--seed", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(out[1]);
-        output_ = ::fdopen(out[0], "r");
-        try {
-            read_until_serving();
-        } catch (...) {
-            stop();
-            throw;
-        }
-        // The platform keeps writing (mail to its console): read on so it never blocks.
-        drain_ = std::thread([this] {
-            char line[4096];
-            while (std::fgets(line, sizeof line, output_)) {
-            }
-        });
+pid_t spawn(const std::vector<std::string>& arguments, bool quiet) {
+    std::vector<char*> argv;
+    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (quiet) {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     }
-
-    ~PlatformProcess() {
-        stop();
-        drain_.join();
-        std::fclose(output_);
-    }
-
-    [[nodiscard]] int port() const { return port_; }
-    [[nodiscard]] const std::vector<Account>& accounts() const { return accounts_; }
-    [[nodiscard]] fs::path certificate() const { return folder_.path() / "data/tls/cert.pem"; }
-
-    /// A line of /proc/PID/status in MiB ("VmHWM" is the peak resident memory).
-    [[nodiscard]] double memory_mib(const std::string& field) const {
-        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
-        std::string line;
-        while (std::getline(status, line)) {
-            if (line.rfind(field + ":", 0) == 0)
-                return std::stod(line.substr(field.size() + 1)) / 1024;
-        }
-        return 0;
-    }
-
-  private:
-    void stop() {
-        ::kill(pid_, SIGTERM);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-    }
-
-    void read_until_serving() {
-        const std::regex account(
-            R"(^demo organisation: .*, (\S+@\S+), password \(shown once\): (\S+)$)");
-        const std::regex serving(R"(^Meridel platform: https://127\.0\.0\.1:(\d+)/)");
-        char buffer[4096];
-        while (std::fgets(buffer, sizeof buffer, output_)) {
-            std::string line(buffer);
-            if (!line.empty() && line.back() == '\n') line.pop_back();
-            std::smatch match;
-            if (std::regex_search(line, match, account)) accounts_.push_back({match[1], match[2]});
-            if (std::regex_search(line, match, serving)) {
-                port_ = std::stoi(match[1]);
-                if (accounts_.empty()) throw std::runtime_error("no demonstration accounts");
-                return;
-            }
-        }
-        throw std::runtime_error("the platform stopped before serving");
-    }
-
-    testing::TemporaryFolder folder_;
-    pid_t pid_ = -1;
-    FILE* output_ = nullptr;
-    std::thread drain_;
-    int port_ = 0;
-    std::vector<Account> accounts_;
-};
-
-/// What one kind of request costs: a client over keep-alive HTTPS, as a browser tab holds it.
-struct Target {
-    std::string name;
-    std::function<bool(httplib::SSLClient&, int client)> request;
-};
-
-struct Figures {
-    std::vector<double> latencies_ms;
-    double seconds = 0;
-    int failures = 0;
-
-    [[nodiscard]] double percentile(double p) const {
-        if (latencies_ms.empty()) return 0;
-        auto sorted = latencies_ms;
-        std::sort(sorted.begin(), sorted.end());
-        const auto rank =
-            static_cast<std::size_t>(std::ceil(p / 100 * static_cast<double>(sorted.size())));
-        return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
-    }
-};
-
-std::unique_ptr<httplib::SSLClient> client_for(const PlatformProcess& platform) {
-    auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", platform.port());
-    client->set_ca_cert_path(platform.certificate().c_str());
-    client->enable_server_certificate_verification(true);
-    client->set_keep_alive(true);
-    client->set_read_timeout(120, 0);
-    return client;
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
 }
 
-/// Runs `clients` clients, each sending `target` one request after the other for `duration`,
-/// each on a connection opened before the clock starts.
-Figures run_clients(const PlatformProcess& platform, const Target& target, int clients,
-                    std::chrono::milliseconds duration) {
-    std::vector<std::unique_ptr<httplib::SSLClient>> connections;
-    for (int i = 0; i < clients; ++i) {
-        connections.push_back(client_for(platform));
-        connections.back()->Get(kPublicKey.c_str());
+int free_port() {
+    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(sock, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(sock);
+    return ntohs(address.sin_port);
+}
+
+long resident_kib(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
     }
-    std::vector<Figures> per_client(static_cast<std::size_t>(clients));
-    std::latch ready(clients + 1);
-    Clock::time_point deadline;
+    return 0;
+}
+
+std::size_t open_descriptors(pid_t pid) {
+    std::error_code error;
+    std::size_t count = 0;
+    for (auto it = fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error);
+         !error && it != fs::directory_iterator(); it.increment(error)) {
+        ++count;
+    }
+    return count;
+}
+
+double percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<std::size_t>(fraction * values.size()))];
+}
+
+double since_ms(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct LoadResult {
+    double per_second = 0;
+    double p50 = 0;
+    double p99 = 0;
+    long failures = 0;
+};
+
+/// `clients` keep-alive clients asking for `target` as fast as answers come, for `duration`.
+LoadResult load(const TlsClientContext& tls, int port, const std::string& target, int clients,
+                std::chrono::seconds duration) {
+    std::vector<std::vector<double>> latencies(static_cast<std::size_t>(clients));
+    std::atomic<long> failures{0};
+    const auto end = Clock::now() + duration;
     std::vector<std::thread> threads;
     for (int i = 0; i < clients; ++i) {
         threads.emplace_back([&, i] {
-            ready.arrive_and_wait();
-            auto& mine = per_client[static_cast<std::size_t>(i)];
-            while (Clock::now() < deadline) {
+            std::unique_ptr<TlsConnection> connection;
+            while (Clock::now() < end) {
                 const auto start = Clock::now();
-                const bool ok = target.request(*connections[static_cast<std::size_t>(i)], i);
-                mine.latencies_ms.push_back(
-                    std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-                if (!ok) ++mine.failures;
+                if (!connection) connection = TlsConnection::open(tls, port, 10s);
+                if (connection && connection->get(target) == 200) {
+                    latencies[static_cast<std::size_t>(i)].push_back(since_ms(start));
+                } else {
+                    ++failures;
+                    connection.reset();
+                }
             }
         });
     }
-    const auto start = Clock::now();
-    deadline = start + duration;
-    ready.arrive_and_wait();
     for (auto& thread : threads) thread.join();
-    Figures all;
-    all.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    for (const auto& mine : per_client) {
-        all.latencies_ms.insert(all.latencies_ms.end(), mine.latencies_ms.begin(),
-                                mine.latencies_ms.end());
-        all.failures += mine.failures;
+    std::vector<double> all;
+    for (const auto& some : latencies) all.insert(all.end(), some.begin(), some.end());
+    return {static_cast<double>(all.size()) / static_cast<double>(duration.count()),
+            percentile(all, 0.5), percentile(all, 0.99), failures};
+}
+
+void static_rows(const TlsClientContext& tls, int platform_port, int nginx_port,
+                 const std::string& target) {
+    for (const int clients : {8, 64, 512}) {
+        const auto platform = load(tls, platform_port, target, clients, 5s);
+        std::printf("%-28s c=%-4d platform %8.0f/s p50 %7.2f ms p99 %7.2f ms fail %ld",
+                    target.c_str(), clients, platform.per_second, platform.p50, platform.p99,
+                    platform.failures);
+        if (nginx_port > 0) {
+            const auto nginx = load(tls, nginx_port, target, clients, 5s);
+            std::printf(" | nginx %8.0f/s p99 %7.2f ms fail %ld | ratio %.2f", nginx.per_second,
+                        nginx.p99, nginx.failures,
+                        nginx.per_second > 0 ? platform.per_second / nginx.per_second : 0.0);
+        }
+        std::printf("\n");
+        std::fflush(stdout);
     }
-    return all;
 }
 
-void print_row(const std::string& name, const std::string& clients, const Figures& figures) {
-    std::cout << std::left << std::setw(16) << name << std::right << std::setw(8) << clients
-              << std::fixed << std::setprecision(1) << std::setw(12)
-              << static_cast<double>(figures.latencies_ms.size()) / figures.seconds << std::setw(10)
-              << figures.percentile(50) << std::setw(10) << figures.percentile(99) << std::setw(8)
-              << figures.latencies_ms.size() << std::setw(7) << figures.failures << '\n';
+/// A TCP connection that sent the first bytes of a ClientHello and nothing more.
+int slow_handshake(int port) {
+    const int sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        ::send(sock, "\x16\x03\x01\x00\xc8", 5, MSG_NOSIGNAL);
+    }
+    return sock;
 }
 
-void print_header(const std::string& clients_column) {
-    std::cout << std::left << std::setw(16) << "request" << std::right << std::setw(8)
-              << clients_column << std::setw(12) << "per second" << std::setw(10) << "p50 ms"
-              << std::setw(10) << "p99 ms" << std::setw(8) << "count" << std::setw(7) << "failed"
-              << '\n';
-}
-
-/// A login the portal would send: the body sealed to the published key, the answer opened with
-/// the content key and checked to name the party.
-bool sealed_login(httplib::SSLClient& client, const RsaKey& key, const Account& account) {
-    const nlohmann::json body = {{"email", account.email}, {"password", account.password}};
-    auto [text, content_key] = testing::seal_request(key, std::string(kEnvelopeKeyId), body.dump());
-    const httplib::Headers headers{{"Accept", "application/meridel-sealed; v=1"},
-                                   {"X-Meridel-Kid", std::string(kEnvelopeKeyId)}};
-    auto result = client.Post(kLogin.c_str(), headers, text, "application/meridel-sealed; v=1");
-    if (!result || result->status != 200) return false;
-    auto envelope = parse_answer_envelope(*base64url_decode(result->body));
-    if (!envelope) return false;
-    auto plain = aes_gcm_decrypt(content_key, envelope->iv, envelope->ciphertext);
-    if (!plain) return false;
-    auto answer = parse_json(to_text(*plain));
-    return answer && answer->contains("party_id");
-}
-
-std::string entry_script_of(const fs::path& web_root) {
-    std::ifstream file(web_root / "index.html");
-    const std::string index((std::istreambuf_iterator<char>(file)), {});
-    std::smatch match;
-    if (!std::regex_search(index, match, std::regex(R"(<script[^>]*src="(/assets/[^"]+\.js)\")")))
-        throw std::runtime_error("no entry script in index.html");
-    return match[1];
-}
-
-/// New visitors while `idle` kept-alive connections sit after their first answer and `slow`
-/// senders trickle a request head, one header line every `line_every`.
-void stall_probe(const PlatformProcess& platform, int idle_count, int slow_count,
-                 std::chrono::seconds line_every) {
-    const testing::TlsClientContext tls(platform.certificate());
-    std::vector<std::unique_ptr<testing::TlsConnection>> idle;
-    std::vector<std::unique_ptr<testing::TlsConnection>> slow;
-    int not_held = 0;
-    for (int i = 0; i < idle_count; ++i) {
-        auto connection = testing::TlsConnection::open(tls, platform.port(), 30s);
+void held_rows(const TlsClientContext& tls, int port, pid_t server) {
+    const char* sources[] = {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"};
+    std::vector<std::unique_ptr<TlsConnection>> idle;
+    int refused = 0;
+    for (int i = 0; i < 1000 && refused < 20; ++i) {
+        auto connection = TlsConnection::open(tls, port, 2s, sources[i % 4]);
         if (connection && connection->get("/") == 200) {
             idle.push_back(std::move(connection));
         } else {
-            ++not_held;
+            ++refused;
         }
     }
-    for (int i = 0; i < slow_count; ++i) {
-        auto connection = testing::TlsConnection::open(tls, platform.port(), 30s);
-        if (connection && connection->send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n")) {
-            slow.push_back(std::move(connection));
+    std::vector<int> slow;
+    for (int i = 0; i < 100; ++i) slow.push_back(slow_handshake(port));
+    const auto held = open_descriptors(server);
+    std::vector<double> waits;
+    int failed = 0;
+    for (int visitor = 0; visitor < 50; ++visitor) {
+        const auto start = Clock::now();
+        auto fresh = TlsConnection::open(tls, port, 5s);
+        if (fresh && fresh->get("/", false) == 200) {
+            waits.push_back(since_ms(start));
         } else {
-            ++not_held;
+            ++failed;
         }
     }
-    std::atomic<bool> probing = true;
-    std::thread trickle([&] {
-        for (int line = 0; probing; ++line) {
-            for (int waited = 0; probing && waited < line_every.count() * 10; ++waited) {
-                std::this_thread::sleep_for(100ms);
-            }
-            for (auto& connection : slow)
-                connection->send("X-Line-" + std::to_string(line) + ": 1\r\n");
-        }
-    });
-
-    // Idle connections are closed by the server after 5 s: the probes run well within that.
-    Figures probes;
-    const auto start = Clock::now();
-    while (Clock::now() - start < 4s) {
-        const auto sent = Clock::now();
-        auto fresh = testing::TlsConnection::open(tls, platform.port(), 30s);
-        const bool answered = fresh && fresh->get("/", false) == 200;
-        probes.latencies_ms.push_back(
-            std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
-        if (!answered) ++probes.failures;
-        std::this_thread::sleep_for(100ms);
-    }
-    probes.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    probing = false;
-    trickle.join();
-    std::cout << "\nstall probe: " << idle.size() << " idle keep-alive and " << slow.size()
-              << " slow senders (a header line every " << line_every.count() << " s) held"
-              << (not_held ? ", " + std::to_string(not_held) + " refused" : std::string())
-              << "; a new connection with one request (target 100 ms):\n"
-              << std::fixed << std::setprecision(1) << "  p50 " << probes.percentile(50)
-              << " ms, max " << probes.percentile(100) << " ms over " << probes.latencies_ms.size()
-              << " probes, " << probes.failures << " failed\n";
+    std::printf("held: %zu idle opened, 100 slow handshakes, %zu descriptors open in the server\n",
+                idle.size(), held);
+    std::printf("new visitor's first request: p50 %.2f ms p99 %.2f ms, %d of 50 failed\n",
+                percentile(waits, 0.5), percentile(waits, 0.99), failed);
+    for (const int sock : slow) ::close(sock);
 }
 
-int run(const fs::path& program, const fs::path& web_root) {
-    const PlatformProcess platform(program, web_root);
-    const std::string entry_script = entry_script_of(web_root);
-    auto fetch = client_for(platform);
-    auto jwk = fetch->Get(kPublicKey.c_str());
-    if (!jwk || jwk->status != 200) throw std::runtime_error("no public key");
-    const RsaKey key = *RsaKey::from_public_jwk(*parse_json(jwk->body));
-    const auto& accounts = platform.accounts();
+void memory_rows(const TlsClientContext& tls, int port, pid_t server, const std::string& name) {
+    const long rest = resident_kib(server);
+    std::atomic<bool> running{true};
+    long peak = rest;
+    std::thread sampler([&] {
+        while (running) {
+            peak = std::max(peak, resident_kib(server));
+            std::this_thread::sleep_for(10ms);
+        }
+    });
+    std::atomic<int> complete{0};
+    std::vector<std::thread> downloads;
+    for (int i = 0; i < 16; ++i) {
+        downloads.emplace_back([&] {
+            auto connection = TlsConnection::open(tls, port, 60s);
+            if (connection && connection->get("/desktop/" + name, false) == 200) ++complete;
+        });
+    }
+    for (auto& download : downloads) download.join();
+    running = false;
+    sampler.join();
+    std::printf(
+        "16 downloads of 30 MiB: %d complete; RSS at rest %ld MiB, peak %ld MiB, above rest "
+        "%ld MiB\n",
+        complete.load(), rest / 1024, peak / 1024, (peak - rest) / 1024);
+}
 
-    const auto get = [](std::string path) {
-        return [path](httplib::SSLClient& client, int) {
-            auto result = client.Get(path.c_str());
-            return result && result->status == 200;
-        };
-    };
-    const Target index{"index page", get("/")};
-    const Target script{"entry script", get(entry_script)};
-    const Target public_key{"public key", get(kPublicKey)};
-    const Target login{"sealed login", [&](httplib::SSLClient& client, int i) {
-                           return sealed_login(
-                               client, key,
-                               accounts[static_cast<std::size_t>(i) % accounts.size()]);
-                       }};
-
-    std::ifstream loadavg("/proc/loadavg");
-    std::string load;
-    std::getline(loadavg, load);
-    std::cout << "platform " << program.string() << " on " << std::thread::hardware_concurrency()
-              << " cores, load average before the run " << load.substr(0, load.find(' ', 10))
-              << "\nentry script " << entry_script << ", " << accounts.size()
-              << " demonstration accounts\n\n";
-    print_header("clients");
-    for (const auto* target : {&index, &script, &public_key, &login}) {
-        for (const int clients : {1, 8, 32}) {
-            const auto duration = target == &login ? 8s : 3s;
-            print_row(target->name, std::to_string(clients),
-                      run_clients(platform, *target, clients, duration));
+std::string entry_asset(const fs::path& web_root) {
+    std::string best;
+    std::uintmax_t best_size = 0;
+    for (const auto& entry : fs::directory_iterator(web_root / "assets")) {
+        if (entry.path().extension() == ".js" && entry.file_size() > best_size) {
+            best = "/assets/" + entry.path().filename().string();
+            best_size = entry.file_size();
         }
     }
+    return best;
+}
 
-    std::cout << "\nwhile 16 clients sign in without pause (target p99 under 50 ms):\n";
-    print_header("clients");
-    std::vector<Figures> beside(3);
-    std::thread logins([&] { run_clients(platform, login, 16, 8s); });
-    std::this_thread::sleep_for(1s);  // the logins are under way
-    std::vector<std::thread> probes;
-    const Target* probed[] = {&index, &script, &public_key};
-    for (std::size_t i = 0; i < 3; ++i) {
-        probes.emplace_back([&, i] { beside[i] = run_clients(platform, *probed[i], 1, 6s); });
+bool answers(const TlsClientContext& tls, int port) {
+    for (const auto until = Clock::now() + 60s; Clock::now() < until;) {
+        if (auto connection = TlsConnection::open(tls, port, 2s);
+            connection && connection->get("/") == 200) {
+            return true;
+        }
+        std::this_thread::sleep_for(200ms);
     }
-    for (auto& probe : probes) probe.join();
-    logins.join();
-    for (std::size_t i = 0; i < 3; ++i) print_row(probed[i]->name, "1", beside[i]);
-
-    stall_probe(platform, 64, 16, 3s);
-
-    std::cout << "\nplatform process memory: peak " << std::fixed << std::setprecision(1)
-              << platform.memory_mib("VmHWM") << " MiB resident, now "
-              << platform.memory_mib("VmRSS") << " MiB\n";
-    return 0;
+    return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::cerr << "usage: meridel_platform_load_bench PLATFORM_PROGRAM WEB_ROOT\n";
+        std::cerr << "usage: meridel_platform_load_bench PLATFORM_BINARY WEB_ROOT\n";
         return 2;
     }
     ::signal(SIGPIPE, SIG_IGN);
-    try {
-        return run(argv[1], argv[2]);
-    } catch (const std::exception& failure) {
-        std::cerr << "meridel_platform_load_bench: " << failure.what() << '\n';
+    const std::string binary = fs::absolute(argv[1]);
+    const fs::path web_root = fs::absolute(argv[2]);
+    const meridel::platform::testing::TemporaryFolder folder;
+    const auto data = folder.path() / "data";
+    const auto desktop = folder.path() / "desktop";
+    fs::create_directories(desktop);
+    const std::string package = "Meridel_9.9.9_amd64.deb";
+    {
+        std::ofstream out(desktop / package, std::ios::binary);
+        const std::string mebibyte(1024 * 1024, 'm');
+        for (int i = 0; i < 30; ++i) out << mebibyte;
+    }
+    const pid_t init = spawn({binary, "init", "--data", data.string()}, true);
+    int status = 0;
+    ::waitpid(init, &status, 0);
+
+    const int platform_port = free_port();
+    const pid_t platform = spawn(
+        {binary, "serve", "--host", "127.0.0.1", "--port", std::to_string(platform_port), "--data",
+         data.string(), "--web-root", web_root.string(), "--desktop-files", desktop.string()},
+        true);
+    const int nginx_port = free_port();
+    const auto prefix = folder.path() / "nginx";
+    fs::create_directories(prefix / "logs");
+    std::ofstream(prefix / "nginx.conf")
+        << "user root; worker_processes auto; daemon off; pid " << (prefix / "nginx.pid").string()
+        << "; error_log " << (prefix / "logs" / "error.log").string()
+        << "; events { worker_connections 4096; }\n"
+        << "http { access_log off; sendfile on; keepalive_requests 100000;\n"
+        << " types { text/html html; text/javascript js; text/css css; }\n"
+        << " server { listen 127.0.0.1:" << nginx_port << " ssl; ssl_certificate "
+        << (data / "tls" / "cert.pem").string() << "; ssl_certificate_key "
+        << (data / "tls" / "key.pem").string() << "; root " << web_root.string()
+        << "; location / { try_files $uri /index.html; } } }\n";
+    const pid_t nginx =
+        spawn({"nginx", "-p", prefix.string(), "-c", (prefix / "nginx.conf").string()}, true);
+
+    const TlsClientContext tls(data / "tls" / "cert.pem");
+    if (!answers(tls, platform_port)) {
+        std::cerr << "the platform did not answer\n";
+        ::kill(platform, SIGTERM);
+        if (nginx > 0) ::kill(nginx, SIGTERM);
         return 1;
     }
+    const bool with_nginx = nginx > 0 && answers(tls, nginx_port);
+    if (!with_nginx) std::printf("nginx did not start: platform figures only\n");
+
+    static_rows(tls, platform_port, with_nginx ? nginx_port : 0, "/");
+    static_rows(tls, platform_port, with_nginx ? nginx_port : 0, entry_asset(web_root));
+    held_rows(tls, platform_port, platform);
+    std::this_thread::sleep_for(6s);
+    memory_rows(tls, platform_port, platform, package);
+
+    ::kill(platform, SIGTERM);
+    if (nginx > 0) ::kill(nginx, SIGTERM);
+    ::waitpid(platform, &status, 0);
+    if (nginx > 0) ::waitpid(nginx, &status, 0);
+    return 0;
 }
