@@ -215,7 +215,9 @@ test.describe('checkout against the local platform', () => {
   });
 
   test('"Confirm & pay" pressed twice quickly creates one order', async () => {
-    const before = (await grantsOf(page)).length;
+    // The product is bought already: one more order adds its seats to that subscription, once.
+    const seats = (grants: WireGrant[]) => grants.reduce((sum, grant) => sum + grant.seats, 0);
+    const before = await grantsOf(page);
     await fillCart(page, [cartLines[0]]);
     await openCheckoutWithTestCard(page);
     const orders: string[] = [];
@@ -227,6 +229,8 @@ test.describe('checkout against the local platform', () => {
     await expect(page.getByRole('heading', { name: 'Your subscription is active.' })).toBeVisible();
     await expect(page.locator('.order-code')).toHaveCount(1);
     expect(orders).toEqual(['POST']);
-    expect(await grantsOf(page)).toHaveLength(before + 1);
+    const after = await grantsOf(page);
+    expect(after).toHaveLength(before.length);
+    expect(seats(after)).toBe(seats(before) + cartLines[0].seats);
   });
 });
