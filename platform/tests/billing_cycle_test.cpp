@@ -444,13 +444,8 @@ TEST_F(BillingCycle, ClientFiguresCountEachLiveProductOnceWhateverHappenedToIt) 
     const auto again = buy(returning, true);
     EXPECT_NE(again.at("subscriptions")[0].at("grant_id"), returning.grant_id);
 
-    EXPECT_TRUE(billing::ensure_operator(db(), platform.clock(), std::string("Op3rator!pass")));
+    const std::string token = testing::operator_token(platform);
     testing::PortalClient console(platform);
-    const std::string token =
-        console
-            .sealed_post(kBilling + "admin/login",
-                         {{"email", billing::kConsoleAdminEmail}, {"password", "Op3rator!pass"}})
-            .json.at("token");
     const auto clients =
         console.sealed_get(kBilling + "admin/clients", {{"X-Sllquzi-Fadfl", token}})
             .json.at("clients");

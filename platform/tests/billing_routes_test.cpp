@@ -80,14 +80,7 @@ class BillingRoutes : public ::testing::Test {
             [&](const Connection& c) { return billing::find_coupon(c, code)->uses_count; });
     }
 
-    std::string admin_token() {
-        EXPECT_TRUE(billing::ensure_operator(db(), platform.clock(), std::string("Op3rator!pass")));
-        testing::PortalClient console(platform);
-        return console
-            .sealed_post(kBilling + "admin/login",
-                         {{"email", billing::kConsoleAdminEmail}, {"password", "Op3rator!pass"}})
-            .json.at("token");
-    }
+    std::string admin_token() { return testing::operator_token(platform); }
 
     testing::TestPlatform platform;  // its clock reads 2025-06-15
 };

@@ -31,15 +31,8 @@ struct ConsoleView {
 };
 
 ConsoleView console_view(testing::TestPlatform& platform) {
-    auto& db = platform.platform().database();
-    EXPECT_TRUE(billing::ensure_operator(db, platform.clock(), std::string("Op3rator!pass")));
     testing::PortalClient console(platform);
-    const std::string token =
-        console
-            .sealed_post(kBilling + "admin/login",
-                         {{"email", billing::kConsoleAdminEmail}, {"password", "Op3rator!pass"}})
-            .json.at("token");
-    const httplib::Headers admin = {{"X-Sllquzi-Fadfl", token}};
+    const httplib::Headers admin = {{"X-Sllquzi-Fadfl", testing::operator_token(platform)}};
     return {console.sealed_get(kBilling + "admin/clients", admin).json.at("clients"),
             console.sealed_get(kBilling + "admin/tickets", admin).json.at("tickets")};
 }

@@ -4,7 +4,9 @@
 
 #include <fstream>
 #include <regex>
+#include <stdexcept>
 
+#include "billing/billing_logic.hpp"
 #include "core/base64url.hpp"
 #include "core/random.hpp"
 #include "crypto/aes_gcm.hpp"
@@ -160,6 +162,19 @@ std::string PortalClient::latest_code(const std::string& address) {
     std::smatch match;
     const std::string body = messages.back().at("body");
     return std::regex_search(body, match, std::regex(R"(\b(\d{6})\b)")) ? match[1].str() : "";
+}
+
+std::string operator_token(TestPlatform& platform) {
+    constexpr const char* kPassword = "Op3rator!pass";
+    if (!billing::ensure_operator(platform.platform().database(), platform.clock(),
+                                  std::string(kPassword))) {
+        throw std::runtime_error("the console's operator could not be made");
+    }
+    PortalClient console(platform);
+    return console
+        .sealed_post("/api/zizovirured/api/v1/admin/login",
+                     {{"email", billing::kConsoleAdminEmail}, {"password", kPassword}})
+        .json.at("token");
 }
 
 }  // namespace meridel::platform::testing

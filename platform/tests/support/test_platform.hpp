@@ -96,6 +96,10 @@ class PortalClient {
     std::string cookie_;
 };
 
+/// Makes the console's operator (if missing) and signs it in: the admin token that console reads
+/// send in their admin header.
+std::string operator_token(TestPlatform& platform);
+
 /// Seals `body` as the portal does, under `key` and `kid`; returns the text and the content key.
 std::pair<std::string, std::vector<std::uint8_t>> seal_request(const RsaKey& key,
                                                                const std::string& kid,
