@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <latch>
-#include <regex>
 #include <stdexcept>
 #include <thread>
 
@@ -147,9 +146,7 @@ class BillingCycle : public ::testing::Test {
     /// Subjects of the mail sent to `address` at the clock's present moment.
     std::vector<std::string> mail_now(const std::string& address) {
         testing::PortalClient reader(platform);
-        const auto messages =
-            reader.get("/__local/outbox?to=" + std::regex_replace(address, std::regex("@"), "%40"))
-                .json.at("messages");
+        const auto messages = reader.mail_to(address);
         std::vector<std::string> subjects;
         for (const auto& message : messages) {
             if (message.at("created_at") == platform.clock().now()) {

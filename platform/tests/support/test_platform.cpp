@@ -154,10 +154,13 @@ Answer PortalClient::options(const std::string& path, const httplib::Headers& he
     return finish(client_.Options(path.c_str(), headers), std::nullopt);
 }
 
+nlohmann::json PortalClient::mail_to(const std::string& address) {
+    return get("/__local/outbox?to=" + std::regex_replace(address, std::regex("@"), "%40"))
+        .json.at("messages");
+}
+
 std::string PortalClient::latest_code(const std::string& address) {
-    const auto answer =
-        get("/__local/outbox?to=" + std::regex_replace(address, std::regex("@"), "%40"));
-    const auto& messages = answer.json.at("messages");
+    const auto messages = mail_to(address);
     if (messages.empty()) return {};
     std::smatch match;
     const std::string body = messages.back().at("body");

@@ -81,6 +81,8 @@ class PortalClient {
                     const std::string& content_type, const httplib::Headers& extra = {});
     Answer options(const std::string& path, const httplib::Headers& headers);
 
+    /// The mail the outbox holds for `address`, oldest first, as the outbox endpoint lists it.
+    nlohmann::json mail_to(const std::string& address);
     /// The latest six-digit code mailed to `address`, read from the outbox endpoint.
     std::string latest_code(const std::string& address);
 
