@@ -141,6 +141,12 @@ TEST_F(TeamProvision, CreatesTheIdentityOnceAndReportsWhatItAlreadyHeld) {
     EXPECT_EQ(created.json.at("role"), "org_admin");
     EXPECT_EQ(created.json.at("existed"), false);
     EXPECT_EQ(created.json.at("role_assigned"), true);
+    const auto invited = client.mail_to(email);
+    ASSERT_EQ(invited.size(), 1U) << "the invitation";
+    const std::string invitation = invited[0].at("body");
+    EXPECT_NE(invitation.find("Sign in at https://"), std::string::npos) << invitation;
+    EXPECT_NE(invitation.find("with " + email), std::string::npos) << invitation;
+    EXPECT_EQ(invitation.find(kGeneratedPassword), std::string::npos) << "no password by mail";
 
     // The person signs in with the password they were given, as an ordinary member.
     testing::PortalClient person(platform);
@@ -172,6 +178,7 @@ TEST_F(TeamProvision, CreatesTheIdentityOnceAndReportsWhatItAlreadyHeld) {
                   .json.at("party_id"),
               created.json.at("party_id"));
     EXPECT_EQ(platform.count("product_roles"), 1);
+    EXPECT_EQ(client.mail_to(email).size(), 2U) << "one more mail, for the changed role only";
 }
 
 TEST_F(TeamProvision, EachPersonTakesOneSeatAndAFullSubscriptionTakesNoMore) {

@@ -1,5 +1,6 @@
 #include "identity/team.hpp"
 
+#include "core/deployment_profile.hpp"
 #include "core/random.hpp"
 #include "core/text.hpp"
 #include "crypto/password_hash.hpp"
@@ -7,6 +8,7 @@
 #include "identity/password_guard.hpp"
 #include "identity/password_policy.hpp"
 #include "identity/team_store.hpp"
+#include "outbox/outbox.hpp"
 
 namespace meridel::platform::identity {
 namespace {
@@ -23,6 +25,19 @@ bool seat_available(const Connection& c, const SubscriptionOwner& subscription,
                     const std::string& party_id, const std::string& code) {
     if (!party_id.empty() && holds_seat(c, party_id, code)) return true;
     return count_seat_holders(c, code) < subscription.seats;
+}
+
+/// The mail that tells a person where to sign in. A new identity's password never travels in
+/// it: the administrator hands it over, as the team page shows.
+outbox::Mail invitation(const PartyRecord& admin, const PartyRecord& member,
+                        const std::string& product_id, const std::string& role, bool existed) {
+    const std::string as = role == "org_admin" ? "an administrator" : "a member";
+    return {member.email, "You have been added to " + admin.org_name + " on Meridel",
+            admin.display_name + " added you to " + admin.org_name + " as " + as + " of " +
+                product_id + ".\nSign in at " + deployment::kMemberSignInUrl + " with " +
+                member.email + ".\n" +
+                (existed ? "Use the password you already have.\n"
+                         : "Your administrator gives you your password.\n")};
 }
 
 struct Standing {
@@ -108,6 +123,8 @@ Reply provision_team_member(const Services& services, const std::string& session
             store_product_role(
                 c, {party.id, member.product_id, member.role, member.subscription_code, admin->id},
                 now);
+            services.outbox.send(
+                c, invitation(*admin, party, member.product_id, member.role, existed));
         }
         return Reply::ok({{"ok", true},
                           {"party_id", party.id},
