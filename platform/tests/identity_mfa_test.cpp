@@ -235,7 +235,9 @@ TEST_F(SecondFactor, SingleSignOnAsksForTheCodeAfterThePassword) {
 
     const auto approved = submit({{"request", id}, {"code", code(secret, 1)}});
     ASSERT_EQ(approved->status, 302);
-    EXPECT_TRUE(approved->get_header_value("Set-Cookie").starts_with("meridel_session="));
+    EXPECT_TRUE(approved->get_header_value("Set-Cookie", 0).starts_with("meridel_session="));
+    EXPECT_TRUE(approved->get_header_value("Set-Cookie", 1).starts_with("meridel_device_"))
+        << "the browser is known to the account after both factors";
     const auto location = approved->get_header_value("Location");
     EXPECT_NE(location.find("code="), std::string::npos);
     EXPECT_EQ(location.find("error="), std::string::npos);

@@ -13,6 +13,7 @@
 #include "crypto/password_hash.hpp"
 #include "crypto/rsa_key.hpp"
 #include "identity/accounts.hpp"
+#include "identity/mfa_store.hpp"
 #include "identity/sessions.hpp"
 #include "oidc/provider.hpp"
 #include "oidc/signing_key.hpp"
@@ -364,6 +365,16 @@ TEST_F(ProviderTest, RefreshTokensRotateAndAReplayedOneEndsTheFamily) {
 
     EXPECT_EQ(error_of(refresh(original)), "invalid_grant");
     EXPECT_EQ(error_of(refresh(rotated)), "invalid_grant");
+}
+
+TEST_F(ProviderTest, TurningTwoFactorOnEndsTheRefreshTokensOfEarlierSignIns) {
+    const std::string before = nlohmann::json::parse(exchange(fresh_code())->body)["refresh_token"];
+    platform_.clock().advance(60);
+    platform_.platform().database().with([&](const Connection& c) {
+        identity::store_pending_secret(c, party_.id, "sealed", platform_.clock().now());
+        identity::enable_pending_secret(c, party_.id, 0, platform_.clock().now());
+    });
+    EXPECT_EQ(error_of(refresh(before)), "invalid_grant") << "given without a code";
 }
 
 TEST_F(ProviderTest, WithoutOfflineAccessThereIsNoRefreshToken) {

@@ -3,6 +3,7 @@
 #include "core/random.hpp"
 #include "core/text.hpp"
 #include "crypto/password_hash.hpp"
+#include "identity/device_tokens.hpp"
 #include "services/limits.hpp"
 
 namespace meridel::platform::identity {
@@ -47,12 +48,19 @@ Result<PartyRecord> create_organisation(const Connection& connection, const NewO
     return party;
 }
 
+namespace {
+
+/// The account a party's password guesses are counted against, and its known browsers kept for.
+std::string guess_account(const std::string& address) { return "party:" + address; }
+
+}  // namespace
+
 PartySignIn sign_in_party(const Services& services, const std::string& email,
                           const std::string& password, const httplib::Request& request) {
     const std::string address = lower_case(trimmed(email));
     std::optional<PartyRecord> party;
-    const auto checked =
-        guarded_password_check(services, "party:" + address, request, [&](const HashingSlot& slot) {
+    const auto checked = guarded_password_check(
+        services, guess_account(address), request, [&](const HashingSlot& slot) {
             const bool within_limits =
                 email.size() <= limits::kEmail && password.size() <= limits::kPassword;
             const auto found = within_limits ? services.db.with([&](const Connection& c) {
@@ -66,6 +74,10 @@ PartySignIn sign_in_party(const Services& services, const std::string& email,
             return party.has_value();
         });
     return {checked, std::move(party)};
+}
+
+std::string known_device_cookie(const Services& services, const PartyRecord& party) {
+    return services.devices.issue(guess_account(party.email));
 }
 
 std::optional<PartyRecord> party_by_id(Database& db, const std::string& party_id) {

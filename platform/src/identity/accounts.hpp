@@ -48,6 +48,10 @@ struct PartySignIn {
 PartySignIn sign_in_party(const Services& services, const std::string& email,
                           const std::string& password, const httplib::Request& request);
 
+/// The Set-Cookie value that keeps this browser known to the party's account, for a sign-in that
+/// ended after the password (a second factor).
+std::string known_device_cookie(const Services& services, const PartyRecord& party);
+
 /// The party with this id, if it still exists (alone, or inside the caller's unit of work).
 std::optional<PartyRecord> party_by_id(Database& db, const std::string& party_id);
 std::optional<PartyRecord> party_by_id(const Connection& connection, const std::string& party_id);

@@ -8,13 +8,15 @@ std::optional<MfaFactorRow> find_mfa_factor(const Connection& connection,
                                             const std::string& party_id) {
     return first_row(
         connection,
-        "SELECT pending_secret, pending_created_at, secret, enabled, last_used_step "
+        "SELECT pending_secret, pending_created_at, secret, enabled, last_used_step, enabled_at "
         "FROM mfa_factors WHERE party_id = ?",
         [](const Statement& row) {
             return MfaFactorRow{row.optional_text("pending_secret"),
                                 row.optional_integer("pending_created_at"),
-                                row.optional_text("secret"), row.integer("enabled") != 0,
-                                row.optional_integer("last_used_step")};
+                                row.optional_text("secret"),
+                                row.integer("enabled") != 0,
+                                row.optional_integer("last_used_step"),
+                                row.optional_integer("enabled_at")};
         },
         party_id);
 }
@@ -33,9 +35,9 @@ void enable_pending_secret(const Connection& connection, const std::string& part
                            std::int64_t used_step, std::int64_t now) {
     run(connection,
         "UPDATE mfa_factors SET secret = pending_secret, enabled = 1, pending_secret = NULL, "
-        "pending_created_at = NULL, last_used_step = ?, updated_at = ? "
+        "pending_created_at = NULL, last_used_step = ?, enabled_at = ?, updated_at = ? "
         "WHERE party_id = ? AND pending_secret IS NOT NULL",
-        used_step, now, party_id);
+        used_step, now, now, party_id);
 }
 
 void store_last_used_step(const Connection& connection, const std::string& party_id,

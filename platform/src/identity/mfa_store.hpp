@@ -15,6 +15,8 @@ struct MfaFactorRow {
     std::optional<std::string> secret;
     bool enabled = false;
     std::optional<std::int64_t> last_used_step;
+    /// None for a factor turned on before this was kept.
+    std::optional<std::int64_t> enabled_at;
 };
 
 std::optional<MfaFactorRow> find_mfa_factor(const Connection& connection,

@@ -89,6 +89,12 @@ bool second_factor_enabled(Database& db, const std::string& party_id) {
     return factor && factor->enabled;
 }
 
+bool second_factor_enabled_after(const Connection& connection, const std::string& party_id,
+                                 std::int64_t moment) {
+    const auto factor = find_mfa_factor(connection, party_id);
+    return factor && factor->enabled && factor->enabled_at && *factor->enabled_at > moment;
+}
+
 bool accept_second_factor_code(Database& db, const Clock& clock, const KeyRing& keys,
                                const std::string& party_id, std::string_view code) {
     const FactorSeal seal(keys);

@@ -36,6 +36,11 @@ Reply mfa_disable(const Services& services, const std::string& session_party,
 /// Whether signing in as the party needs its second factor besides the password.
 bool second_factor_enabled(Database& db, const std::string& party_id);
 
+/// Whether the party turned its second factor on after `moment`: whatever a sign-in at that
+/// moment gave (a refresh token) was given without a code, and ends.
+bool second_factor_enabled_after(const Connection& connection, const std::string& party_id,
+                                 std::int64_t moment);
+
 /// Accepts `code` for the party's enabled factor, once: the code's step is kept, so the same code
 /// and every older one are refused afterwards.
 bool accept_second_factor_code(Database& db, const Clock& clock, const KeyRing& keys,

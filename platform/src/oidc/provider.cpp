@@ -3,6 +3,7 @@
 #include "core/random.hpp"
 #include "core/text.hpp"
 #include "crypto/digest.hpp"
+#include "identity/accounts.hpp"
 #include "identity/password_guard.hpp"
 #include "identity/second_factor.hpp"
 #include "oidc/pkce.hpp"
@@ -182,7 +183,13 @@ Reply Provider::submit_code(const std::string& id, const AuthorizationRequest& r
     }
     services_.guesses.settle_right(keys);
     pending_.remove(id);
-    return signed_in(request, party_id);
+    Reply reply = signed_in(request, party_id);
+    // The browser that got past both factors is known to the account from now on, as one that
+    // signs in with the password alone is.
+    if (const auto party = identity::party_by_id(db_, party_id)) {
+        reply.cookies.push_back(identity::known_device_cookie(services_, *party));
+    }
+    return reply;
 }
 
 // The portal's service calls carry the platform's session cookie and no token, so a person who
@@ -276,6 +283,10 @@ Reply Provider::refresh(const Params& form) {
         if (stored->state != "active" || stored->expires_at <= now ||
             grant.client_id != client_id) {
             return oauth_error(400, "invalid_grant", "the refresh token is not valid");
+        }
+        if (identity::second_factor_enabled_after(connection, grant.party_id, grant.auth_time)) {
+            revoke_family(connection, grant.family_id);
+            return oauth_error(400, "invalid_grant", "the account's sign-in has changed");
         }
         // Checked before the token is replaced: a refused scope leaves the token usable.
         if (!requested.empty() && !scope_within(requested, grant.scope)) {
