@@ -32,6 +32,29 @@ std::string_view embedded_sellable_products_json() {
 }  // namespace meridel::platform::billing
 " @ONLY)
 
+# The sellable catalogue, record by record as the portal builds it, which the configuration service
+# publishes as its product list.
+set(catalogue_file "${MERIDEL_CONTRACTS}/sellable-catalogue.json")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${catalogue_file}")
+file(READ "${catalogue_file}" sellable_catalogue_json)
+string(FIND "${sellable_catalogue_json}" ")meridel_json\"" clash)
+if(NOT clash EQUAL -1)
+  message(FATAL_ERROR "sellable-catalogue.json contains the raw string delimiter")
+endif()
+set(generated_catalogue "${CMAKE_CURRENT_BINARY_DIR}/generated/embedded_catalogue.cpp")
+file(CONFIGURE OUTPUT "${generated_catalogue}" CONTENT
+"// Generated from contracts/sellable-catalogue.json by CMake.
+#include \"configuration/configuration_logic.hpp\"
+
+namespace meridel::platform::configuration {
+
+std::string_view embedded_sellable_catalogue_json() {
+    return R\"meridel_json(@sellable_catalogue_json@)meridel_json\";
+}
+
+}  // namespace meridel::platform::configuration
+" @ONLY)
+
 # The deployment profile the portal and the host are built with (the local one when the platform is
 # built on its own): the addresses the platform writes into answers and mail are that profile's.
 if(NOT MERIDEL_DEPLOYMENT_FILE)

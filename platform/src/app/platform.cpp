@@ -2,6 +2,7 @@
 
 #include "app/periodic_work.hpp"
 #include "app/routes.hpp"
+#include "configuration/configuration_logic.hpp"
 #include "crypto/tls_certificate.hpp"
 #include "http/guarded_server.hpp"
 #include "http/web_policy.hpp"
@@ -63,6 +64,8 @@ Result<std::unique_ptr<Platform>> Platform::start(OpenedDataFolder data,
         *platform->db_, clock, platform->keys_, platform->signing_key_, platform->web_origin_,
         platform->outbox_, platform->sessions_, platform->admin_tokens_, platform->guesses_,
         platform->devices_, platform->desktop_files_});
+
+    configuration::publish_sellable_catalogue(*platform->db_);
 
     Router router(server, platform->keys_);
     if (auto routed =

@@ -14,4 +14,15 @@ Reply product_list(const Services& services) {
     return Reply::ok({{"products", std::move(products)}});
 }
 
+void publish_sellable_catalogue(Database& db) {
+    std::vector<ProductRecordRow> rows;
+    for (const auto& record : nlohmann::json::parse(embedded_sellable_catalogue_json())) {
+        rows.push_back({record.at("productId").get<std::string>(), record.dump()});
+    }
+    db.transaction([&](const Connection& c) {
+        replace_product_records(c, rows);
+        return Done{};
+    });
+}
+
 }  // namespace meridel::platform::configuration

@@ -17,6 +17,13 @@ describe('the price data the platform is built with', () => {
     await expect(exported).toMatchFileSnapshot('../../../../contracts/sellable-products.json');
   });
 
+  // The configuration service publishes these records as its product list, so the products
+  // browser's path through the service shows the same catalogue as the built-in one.
+  it('publishes the sellable catalogue the configuration service serves', async () => {
+    const exported = `${JSON.stringify(sellableCatalogue, null, 2)}\n`;
+    await expect(exported).toMatchFileSnapshot('../../../../contracts/sellable-catalogue.json');
+  });
+
   it('prices every bundle, and nothing but bundles, at a seat price', () => {
     expect(Object.keys(pricing.bundleSeatPricesMonthly).sort()).toEqual([...bundleIds].sort());
   });
