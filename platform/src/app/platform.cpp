@@ -73,6 +73,7 @@ Result<std::unique_ptr<Platform>> Platform::start(OpenedDataFolder data,
         !routed) {
         return routed.failure();
     }
+    platform->routes_ = router.routes();
     return platform;
 }
 

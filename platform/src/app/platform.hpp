@@ -6,12 +6,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/data_folder.hpp"
 #include "billing/admin_tokens.hpp"
 #include "core/clock.hpp"
 #include "core/result.hpp"
 #include "http/guarded_server.hpp"
+#include "http/router.hpp"
 #include "identity/device_tokens.hpp"
 #include "identity/sessions.hpp"
 #include "oidc/signing_key.hpp"
@@ -60,6 +62,8 @@ class Platform {
     [[nodiscard]] Database& database() { return *db_; }
     [[nodiscard]] Services& services() { return *services_; }
     [[nodiscard]] const KeyRing& keys() const { return keys_; }
+    /// Every endpoint the platform answers (the README's route list is checked against it).
+    [[nodiscard]] const std::vector<RouteEntry>& routes() const { return routes_; }
 
   private:
     Platform(OpenedDataFolder data, const Clock& clock, const PlatformConfig& config);
@@ -78,6 +82,7 @@ class Platform {
     int port_ = 0;
     std::unique_ptr<Services> services_;
     std::unique_ptr<GuardedServer> server_;
+    std::vector<RouteEntry> routes_;
 };
 
 }  // namespace meridel::platform

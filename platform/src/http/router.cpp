@@ -132,6 +132,7 @@ std::string service_path(std::string_view prefix, std::string_view path) {
 }
 
 void Router::plain_get(const std::string& pattern, Route route) {
+    routes_.push_back({"GET", pattern, "plain"});
     server_.Get(pattern,
                 [route = std::move(route)](const httplib::Request& req, httplib::Response& res) {
                     send(res, run_route(route, Call{req, kNoBody, kNoForm}));
@@ -139,6 +140,7 @@ void Router::plain_get(const std::string& pattern, Route route) {
 }
 
 void Router::form_post(const std::string& pattern, Route route) {
+    routes_.push_back({"POST", pattern, "form"});
     server_.Post(pattern,
                  [route = std::move(route)](const httplib::Request& req, httplib::Response& res) {
                      httplib::Params form;
@@ -183,14 +185,17 @@ httplib::Server::Handler Router::sealed_body_handler(Route route) const {
 }
 
 void Router::sealed_post(const std::string& pattern, Route route) {
+    routes_.push_back({"POST", pattern, "sealed"});
     server_.Post(pattern, sealed_body_handler(std::move(route)));
 }
 
 void Router::sealed_delete(const std::string& pattern, Route route) {
+    routes_.push_back({"DELETE", pattern, "sealed"});
     server_.Delete(pattern, sealed_body_handler(std::move(route)));
 }
 
 void Router::sealed_get(const std::string& pattern, Route route) {
+    routes_.push_back({"GET", pattern, "sealed"});
     server_.Get(pattern, [&keys = keys_, route = std::move(route)](const httplib::Request& req,
                                                                    httplib::Response& res) {
         const auto kid = req.get_header_value("X-Meridel-Kid");

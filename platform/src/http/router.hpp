@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "envelope/key_ring.hpp"
 #include "http/reply.hpp"
@@ -28,6 +29,16 @@ struct Call {
 
 using Route = std::function<Reply(const Call&)>;
 
+/// One registered endpoint as the README's route list shows it.
+struct RouteEntry {
+    std::string method;
+    std::string pattern;
+    /// "plain", "form" or "sealed": what the request's body is and how the answer is sent.
+    std::string kind;
+
+    bool operator==(const RouteEntry&) const = default;
+};
+
 /// The one way in: every endpoint of every module, the provider's pages and the portal's files
 /// included, is registered here and answers a Reply. A route that throws answers
 /// `internal_error`; the failure is logged without the request's body, query or headers.
@@ -48,11 +59,15 @@ class Router {
     /// A GET answered sealed under the content key of its "X-Meridel-EncKey" header.
     void sealed_get(const std::string& pattern, Route route);
 
+    /// Every endpoint registered so far, in the order the server tries them.
+    [[nodiscard]] const std::vector<RouteEntry>& routes() const { return routes_; }
+
   private:
     httplib::Server::Handler sealed_body_handler(Route route) const;
 
     httplib::Server& server_;
     const KeyRing& keys_;
+    std::vector<RouteEntry> routes_;
 };
 
 /// A route's pattern from a service prefix and a path below it ("auth/login").
