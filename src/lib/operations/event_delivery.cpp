@@ -1,4 +1,4 @@
-#include "events/event_delivery.h"
+#include "operations/event_delivery.h"
 
 #include "bridge/access_check.h"
 

@@ -1,4 +1,4 @@
-#include "commands/arguments.h"
+#include "operations/arguments.h"
 
 #include "commands/limits.h"
 
