@@ -1,34 +1,83 @@
-"""PSS of the host and of every process it started (the WebKit web and network processes),
-read from /proc/PID/smaps_rollup once the home page is up and the processes have settled."""
+"""PSS of the host's process tree (the program and the WebKit web and network processes it started)
+at rest on the portal's home page, after 20 page loads and after 20 more in-page navigations, and
+the same for the minimal WebKitGTK launcher on the same pages. Both are driven over WebDriver; each
+figure is read from /proc/PID/smaps_rollup once the processes have settled.
+
+Usage: host_memory.py HOST LAUNCHER DIST (run under dbus-run-session)"""
 
 import os
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "desktop"))
 from desktop_session import DesktopSession  # noqa: E402
 from process_tree import descendants, name, pss_kib  # noqa: E402
+from webdriver_client import HostSession  # noqa: E402
 
 SETTLE_SECONDS = 10
+START_SECONDS = 180
+PAGE_SECONDS = 60
+STEPS = 20
+# The portal's own pages, visited in turn: each a document of its own when loaded, a route of the
+# same document when navigated to in the page.
+PAGES = ["/", "/products", "/pricing", "/security", "/download", "/login", "/signup", "/cart"]
+DRAWN = "return location.pathname === arguments[0] && document.querySelector('#root')?.children.length > 0"
+# An in-page navigation as the portal's links make one: the router follows the history entry.
+NAVIGATE = ("history.pushState(null, '', arguments[0]);"
+            " window.dispatchEvent(new PopStateEvent('popstate'));")
+
+
+def tree_pss_kib(session):
+    """PSS of the program WebKitWebDriver started and of everything it started in turn."""
+    tree = descendants(session.driver.pid)
+    return sum(pss_kib(pid) for pid in tree), [name(pid) for pid in tree]
+
+
+def settled(session):
+    time.sleep(SETTLE_SECONDS)
+    return tree_pss_kib(session)
+
+
+def measure(label, binary, args, origin):
+    session = HostSession(binary, start_timeout=START_SECONDS, extra_args=args)
+    try:
+        session.navigate(origin + "/")
+        session.wait_for(DRAWN, timeout=PAGE_SECONDS, args=("/",))
+        rest, names = settled(session)
+        for step in range(STEPS):
+            page = PAGES[(step + 1) % len(PAGES)]
+            session.navigate(origin + page)
+            session.wait_for(DRAWN, timeout=PAGE_SECONDS, args=(page,))
+        loads, _ = settled(session)
+        for step in range(STEPS):
+            page = PAGES[(step + 1) % len(PAGES)]
+            session.run(NAVIGATE, page)
+            session.wait_for(DRAWN, timeout=PAGE_SECONDS, args=(page,))
+        navigations, _ = settled(session)
+    finally:
+        session.close()
+    return label, names, rest, loads, navigations
+
+
+def mib(kib):
+    return f"{kib / 1024:.1f} MiB"
+
+
+def growth(kib, rest):
+    return f"{mib(kib)} ({(kib - rest) * 100 / rest:+.0f} %)"
 
 
 def main():
+    host, launcher, dist = sys.argv[1:4]
     with DesktopSession():
-        host = subprocess.Popen([sys.argv[1]], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        try:
-            time.sleep(SETTLE_SECONDS)
-            host_kib = pss_kib(host.pid)
-            print(f"meridel-desktop (pid {host.pid}): {host_kib / 1024:.1f} MiB PSS")
-            total = host_kib
-            for child in descendants(host.pid):
-                kib = pss_kib(child)
-                total += kib
-                print(f"  {name(child)} (pid {child}): {kib / 1024:.1f} MiB PSS")
-            print(f"total at rest on the home page: {total / 1024:.1f} MiB PSS")
-        finally:
-            host.terminate()
-            host.wait(timeout=10)
+        rows = [measure("meridel-desktop", host, [], "meridel://localhost"),
+                measure("minimal launcher", launcher, [dist], "peer://localhost")]
+    print(f"| program | at rest on / | after {STEPS} page loads | after {STEPS} in-page navigations |")
+    print("| --- | --- | --- | --- |")
+    for label, _, rest, loads, navigations in rows:
+        print(f"| {label} | {mib(rest)} | {growth(loads, rest)} | {growth(navigations, rest)} |")
+    for label, names, *_ in rows:
+        print(f"{label}'s tree: {', '.join(names)}")
 
 
 if __name__ == "__main__":

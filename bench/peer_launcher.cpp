@@ -1,6 +1,7 @@
-// The start-up peer of meridel-desktop: the smallest WebKitGTK program that shows the same portal
-// build, read uncompressed from disk (unknown paths answer index.html, as the host does), in a
-// 1280 x 800 window. It accepts WebDriver automation so the bench drives both the same way.
+// The peer of meridel-desktop in the start-up and memory benches: the smallest WebKitGTK program
+// that shows the same portal build, read uncompressed from disk and looked up as the host looks up
+// its store (the path, then with ".html", then its index.html, else shell.html), in a 1280 x 800
+// window. It accepts WebDriver automation so the benches drive both the same way.
 // Usage: meridel-bench-peer-launcher DIST_DIR [--automation]
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -13,10 +14,17 @@ std::string dist;
 WebKitWebView* view = nullptr;
 
 void serve(WebKitURISchemeRequest* request, gpointer) {
-    std::string path = webkit_uri_scheme_request_get_path(request);
-    std::string file = dist + path;
-    if (path == "/" || !g_file_test(file.c_str(), G_FILE_TEST_IS_REGULAR))
-        file = dist + "/index.html";
+    const std::string path = webkit_uri_scheme_request_get_path(request);
+    std::string file = dist + "/shell.html";
+    const std::string trimmed =
+        path.size() > 1 && path.back() == '/' ? path.substr(0, path.size() - 1) : path;
+    for (const std::string& candidate :
+         {dist + trimmed, dist + trimmed + ".html", dist + trimmed + "/index.html"}) {
+        if (g_file_test(candidate.c_str(), G_FILE_TEST_IS_REGULAR)) {
+            file = candidate;
+            break;
+        }
+    }
     gchar* data = nullptr;
     gsize size = 0;
     g_file_get_contents(file.c_str(), &data, &size, nullptr);

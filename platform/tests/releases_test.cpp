@@ -11,23 +11,7 @@
 namespace meridel::platform {
 namespace {
 
-using releases::compare_versions;
 using releases::package_version;
-
-TEST(ReleaseVersions, PrecedenceFollowsSemanticVersioning) {
-    const char* ascending[] = {"0.0.9",      "0.1.0",      "0.9.0",       "0.10.0",
-                               "1.0.0-2",    "1.0.0-10",   "1.0.0-alpha", "1.0.0-alpha.1",
-                               "1.0.0-beta", "1.0.0-rc.1", "1.0.0",       "1.0.1"};
-    constexpr std::size_t count = std::size(ascending);
-    for (std::size_t i = 0; i < count; ++i) {
-        for (std::size_t j = 0; j < count; ++j) {
-            const int expected = i < j ? -1 : (i > j ? 1 : 0);
-            EXPECT_EQ(compare_versions(ascending[i], ascending[j]), expected)
-                << ascending[i] << " against " << ascending[j];
-        }
-    }
-    EXPECT_EQ(compare_versions("1.0.0+a", "1.0.0+b"), 0);
-}
 
 TEST(ReleaseVersions, OnlyPackageNamesWithAVersionCount) {
     const struct {

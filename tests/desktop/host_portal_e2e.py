@@ -1,18 +1,24 @@
 """The portal's own paths inside the real meridel-desktop window, driven over WebDriver against a
 local platform holding the demonstration portfolio: a customer's order and dashboard, the
-operator's console, and a single sign-on session kept in the keyring across a restart.
+operator's console, a single sign-on session kept in the keyring across a restart, and a sign-out
+that leaves no live session in the web view's cookie store.
 
 Run under dbus-run-session (CTest does): DesktopSession adds Xvfb and an unlocked gnome-keyring.
 Each test class is one group with a platform and a host of its own; name it on the command line
 to run that group alone."""
 
+import glob
 import json
 import os
 import re
 import secrets
+import sqlite3
+import ssl
 import sys
 import time
 import unittest
+import urllib.error
+import urllib.request
 
 import dbus
 
@@ -27,6 +33,7 @@ VAULT_SERVICE = "com.ostrel.meridel"
 SESSION_KEY = "meridel.portal.session"
 CART_KEY = "meridel.portal.cart"
 OIDC_PREFIX = "meridel.portal.oidc."
+SESSION_COOKIE = "meridel_session"
 CODE_FORM = r"ZRV-[0-9A-HJKMNP-TV-Z]{4}-[0-9A-HJKMNP-TV-Z]{4}-[0-9A-HJKMNP-TV-Z]{4}"
 # The host's first window takes a minute and more on a busy two-core machine.
 HOST_START_SECONDS = 180
@@ -279,6 +286,50 @@ class ConsoleInHost(PortfolioInHost, unittest.TestCase):
         print(f"console overview with the seeded portfolio in the host: "
               f"{time.monotonic() - started:.1f} s from signing in", file=sys.stderr)
         self.assertRegex(customers, rf"^[1-9]\d*\s*of {organisations}$")
+
+
+class SignOutInHost(PortfolioInHost, unittest.TestCase):
+    """"Sign out" in the host leaves nothing behind that the platform still takes for a session,
+    whatever the web view's cookie store kept."""
+
+    def session_cookies(self):
+        """Every platform session cookie in the host's cookie store on disk: (host, value)."""
+        stores = glob.glob(os.path.join(os.environ["XDG_DATA_HOME"], "*", "cookies.sqlite"))
+        self.assertEqual(len(stores), 1, f"one cookie store in the host's profile: {stores}")
+        with sqlite3.connect(f"file:{stores[0]}?mode=ro", uri=True) as store:
+            return store.execute("SELECT host, value FROM moz_cookies WHERE name = ?",
+                                 (SESSION_COOKIE,)).fetchall()
+
+    def profile_status(self, cookie, party_id):
+        """The platform's answer to its profile endpoint for a request bearing `cookie`."""
+        tls = ssl.create_default_context(
+            cafile=os.path.join(self.platform.data, "tls", "cert.pem"))
+        request = urllib.request.Request(
+            f"{self.platform.origin}/api/zizovirured/api/v1/me?party_id={party_id}",
+            headers={"Cookie": f"{SESSION_COOKIE}={cookie}"})
+        try:
+            with urllib.request.urlopen(request, context=tls, timeout=PAGE_SECONDS) as reply:
+                return reply.status
+        except urllib.error.HTTPError as error:
+            return error.code
+
+    def test_sign_out_leaves_no_session_cookie_the_platform_accepts(self):
+        _, email, password = self.platform.customers()[0]
+        session = self.page.sign_in_with_single_sign_on(self.platform.origin, email, password)
+        signed_in = wait_until(self.session_cookies, "the session cookie in the host's store")
+        # The store holds the live session: the platform takes its cookie before the sign-out.
+        self.assertEqual([self.profile_status(value, session["partyId"])
+                          for _, value in signed_in], [200] * len(signed_in))
+
+        self.page.click("button", "Sign out")
+        self.page.named("a", "Sign in")
+        self.host.wait_for("return localStorage.getItem(arguments[0]) === null",
+                           timeout=PAGE_SECONDS, args=(SESSION_KEY,))
+
+        # Whatever is left in the store, and the copies taken while signed in, are refused.
+        left = {value for _, value in self.session_cookies()}
+        for value in left | {value for _, value in signed_in}:
+            self.assertEqual(self.profile_status(value, session["partyId"]), 401)
 
 
 def keyring_token(session):

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/application.h"
-#include "tray/tray_menu.h"
+#include "app/tray_menu.h"
 
 namespace meridel::desktop {
 namespace {

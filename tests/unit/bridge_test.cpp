@@ -3,8 +3,8 @@
 
 #include "bridge/bridge_script.h"
 #include "bridge/invoke.h"
-#include "commands/limits.h"
 #include "fake_secret_store.h"
+#include "operations/limits.h"
 
 namespace meridel::desktop {
 namespace {

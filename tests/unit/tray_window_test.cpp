@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tray/tray_menu.h"
+#include "app/tray_menu.h"
 #include "window/show_main_window.h"
 
 namespace meridel::desktop {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "http/reply.hpp"
+#include "meridel/semver.hpp"
 #include "releases/release_folder.hpp"
 
 namespace meridel::platform::releases {
@@ -14,16 +15,9 @@ namespace meridel::platform::releases {
 /// version.
 std::optional<std::string> package_version(std::string_view file_name);
 
-/// Whether `text` is a semantic version (MAJOR.MINOR.PATCH, optional "-pre.release" and
-/// "+build").
-bool is_semantic_version(std::string_view text);
-
-/// Semantic-version precedence of two valid versions: negative, zero or positive.
-int compare_versions(std::string_view left, std::string_view right);
-
 /// The newest of `packages` whose version is above `current`, if any.
 std::optional<SignedPackage> newest_above(const std::vector<SignedPackage>& packages,
-                                          std::string_view current);
+                                          const semver::Version& current);
 
 /// The release endpoint's answer for `platform` ("linux-x86_64") running `current`: 204 when
 /// nothing newer is offered to it, else the release manifest of the newest package, whose

@@ -1,9 +1,9 @@
 #include "app/application.h"
 
+#include "app/tray_menu.h"
 #include "assets/security_policy.h"
 #include "log/log.h"
 #include "operations/operation_table.h"
-#include "tray/tray_menu.h"
 #include "web/web_context.h"
 #include "window/show_main_window.h"
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "bridge/bridge_script_text.h"
-#include "commands/limits.h"
 #include "opener/link_click_script_text.h"
+#include "operations/limits.h"
 #include "util/random_bytes.h"
 
 namespace meridel::desktop {

@@ -1,6 +1,6 @@
 #include "bridge/invoke.h"
 
-#include "commands/limits.h"
+#include "operations/limits.h"
 
 namespace meridel::desktop {
 namespace {

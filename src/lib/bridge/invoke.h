@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "bridge/access_check.h"
 #include "commands/command_handler.h"
+#include "config/access_check.h"
 
 namespace meridel::desktop {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "commands/arguments.h"
+#include "operations/arguments.h"
 
 namespace meridel::desktop {
 namespace {

@@ -1,6 +1,6 @@
 // The host's own tray icon, for page script: found by its id, retitled, hidden and shown again.
 // Its menu stays the host's; new icons, images and menus are not offered.
-#include "commands/arguments.h"
+#include "operations/arguments.h"
 #include "operations/service_operations.h"
 #include "tray/tray_icon.h"
 

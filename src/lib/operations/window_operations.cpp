@@ -2,7 +2,7 @@
 // and sizes a desktop reports.
 #include <string>
 
-#include "commands/arguments.h"
+#include "operations/arguments.h"
 #include "operations/service_operations.h"
 #include "operations/window_target.h"
 

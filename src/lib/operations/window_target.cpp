@@ -1,6 +1,6 @@
 #include "operations/window_target.h"
 
-#include "commands/arguments.h"
+#include "operations/arguments.h"
 
 namespace meridel::desktop {
 namespace {

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "window/icon_pixbuf.h"
+#include "assets/icon_pixbuf.h"
 
 namespace meridel::desktop {
 namespace {

@@ -66,10 +66,10 @@ Result<ReleaseManifest> parse_release_manifest(std::string_view json_text,
     ReleaseManifest release;
     auto version = required_text(manifest, "version", "");
     if (!version.ok()) return Failure{version.error()};
-    auto parsed = parse_semantic_version(version.value());
-    if (!parsed.ok()) return Failure{"invalid value for `version`: " + parsed.error()};
+    auto parsed = semver::parse(version.value());
+    if (!parsed.version) return Failure{"invalid value for `version`: " + parsed.error};
     release.version = std::move(version).value();
-    release.parsed_version = std::move(parsed).value();
+    release.parsed_version = std::move(*parsed.version);
 
     auto notes = optional_text(manifest, "notes");
     if (!notes.ok()) return Failure{notes.error()};

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "updater/semantic_version.h"
+#include "meridel/semver.hpp"
 #include "util/result.h"
 
 namespace meridel::desktop {
@@ -20,7 +20,7 @@ struct PlatformKey {
 // What a release server offers this platform.
 struct ReleaseManifest {
     std::string version;
-    SemanticVersion parsed_version;
+    semver::Version parsed_version;
     std::optional<std::string> notes;
     std::optional<std::string> pub_date;  // RFC 3339, as sent
     std::string url;

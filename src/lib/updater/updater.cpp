@@ -140,8 +140,9 @@ void Updater::check(std::function<void(Result<std::optional<AvailableUpdate>>)> 
             return;
         }
         // The running version is this build's own and always valid.
-        const auto running = parse_semantic_version(settings_.current_version);
-        if (!running.ok() || precedence(release.value().parsed_version, running.value()) <= 0) {
+        const auto running = semver::parse(settings_.current_version);
+        if (!running.version ||
+            semver::precedence(release.value().parsed_version, *running.version) <= 0) {
             done(std::optional<AvailableUpdate>());
             return;
         }

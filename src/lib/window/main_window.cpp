@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "assets/icon_pixbuf.h"
 #include "embedded/embedded.h"
 #include "gobject/ptr.h"
 #include "scheme/app_scheme.h"
 #include "web/outside_links.h"
-#include "window/icon_pixbuf.h"
 #include "window/web_process_recovery.h"
 
 namespace meridel::desktop {

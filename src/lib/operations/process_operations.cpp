@@ -1,5 +1,5 @@
 // Exit and restart of the host, for page script. Each answers before the event loop ends.
-#include "commands/arguments.h"
+#include "operations/arguments.h"
 #include "operations/service_operations.h"
 
 namespace meridel::desktop {

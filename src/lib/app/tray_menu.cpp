@@ -1,4 +1,4 @@
-#include "tray/tray_menu.h"
+#include "app/tray_menu.h"
 
 #include "window/show_main_window.h"
 

@@ -1,6 +1,6 @@
-#include "commands/arguments.h"
+#include "operations/arguments.h"
 
-#include "commands/limits.h"
+#include "operations/limits.h"
 
 namespace meridel::desktop {
 namespace {

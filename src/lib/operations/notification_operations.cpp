@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "commands/arguments.h"
+#include "operations/arguments.h"
 #include "operations/service_operations.h"
 #include "paths/folder_scope.h"
 

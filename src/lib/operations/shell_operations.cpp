@@ -1,7 +1,7 @@
 // The shell's open operation for page script: targets that match the pattern go to the desktop's
 // default program; nothing is ever run through a shell.
-#include "commands/arguments.h"
 #include "opener/url_opener.h"
+#include "operations/arguments.h"
 #include "operations/service_operations.h"
 #include "shell/shell_open.h"
 

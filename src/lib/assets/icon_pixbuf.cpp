@@ -1,4 +1,4 @@
-#include "window/icon_pixbuf.h"
+#include "assets/icon_pixbuf.h"
 
 namespace meridel::desktop {
 

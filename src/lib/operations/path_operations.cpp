@@ -1,6 +1,6 @@
 // Path text and the application's folders, for page script.
-#include "commands/arguments.h"
 #include "gobject/ptr.h"
+#include "operations/arguments.h"
 #include "operations/service_operations.h"
 #include "paths/app_folders.h"
 #include "paths/path_text.h"

@@ -1,7 +1,7 @@
 // Events between page script and the host: listen in a window, emit to every listener or to one
 // window's. Listeners receive a "meridel-host-event" on window (event_hub.h).
-#include "commands/arguments.h"
-#include "events/event_delivery.h"
+#include "operations/arguments.h"
+#include "operations/event_delivery.h"
 #include "operations/service_operations.h"
 
 namespace meridel::desktop {

@@ -1,8 +1,8 @@
 // The URL opener for page script: links to the desktop's browser, mail or telephony program, and
 // files shown in their folder.
-#include "commands/arguments.h"
 #include "opener/reveal_item.h"
 #include "opener/url_opener.h"
+#include "operations/arguments.h"
 #include "operations/service_operations.h"
 #include "paths/app_folders.h"
 #include "paths/folder_scope.h"

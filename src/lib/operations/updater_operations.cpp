@@ -2,8 +2,8 @@
 // goes to the calling window's listeners of "meridel-updater-download".
 #include <utility>
 
-#include "commands/arguments.h"
-#include "events/event_delivery.h"
+#include "operations/arguments.h"
+#include "operations/event_delivery.h"
 #include "operations/service_operations.h"
 
 namespace meridel::desktop {

@@ -1,20 +1,20 @@
 // Semantic-version syntax and precedence, which decide whether a release is an update.
-#include "updater/semantic_version.h"
+#include "meridel/semver.hpp"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace meridel::desktop {
+namespace meridel::semver {
 namespace {
 
-SemanticVersion version(const char* text) {
-    auto parsed = parse_semantic_version(text);
-    EXPECT_TRUE(parsed.ok()) << text << ": " << (parsed.ok() ? "" : parsed.error());
-    return parsed.ok() ? parsed.value() : SemanticVersion{};
+Version version(const char* text) {
+    const auto parsed = parse(text);
+    EXPECT_TRUE(parsed.version) << text << ": " << parsed.error;
+    return parsed.version.value_or(Version{});
 }
 
-TEST(SemanticVersion, PrecedenceFollowsTheRulesInEveryPair) {
+TEST(Semver, PrecedenceFollowsTheRulesInEveryPair) {
     // Each is lower than every one after it.
     const std::vector<const char*> ascending = {"0.1.0",
                                                 "0.9.9",
@@ -32,7 +32,7 @@ TEST(SemanticVersion, PrecedenceFollowsTheRulesInEveryPair) {
                                                 "1.0.1",
                                                 "1.1.0",
                                                 "2.0.0",
-                                                "18446744073709551615.0.0"};
+                                                "9999999999999999999.0.0"};
     for (std::size_t i = 0; i < ascending.size(); ++i) {
         for (std::size_t j = 0; j < ascending.size(); ++j) {
             const auto expected = i <=> j;
@@ -42,7 +42,7 @@ TEST(SemanticVersion, PrecedenceFollowsTheRulesInEveryPair) {
     }
 }
 
-TEST(SemanticVersion, BuildMetadataNeverCounts) {
+TEST(Semver, BuildMetadataNeverCounts) {
     const struct {
         const char* left;
         const char* right;
@@ -58,7 +58,7 @@ TEST(SemanticVersion, BuildMetadataNeverCounts) {
     EXPECT_EQ(version("1.0.0-rc.1+exp.sha.5114f85").build, "exp.sha.5114f85");
 }
 
-TEST(SemanticVersion, MalformedVersionsAreRefusedWithTheirReason) {
+TEST(Semver, MalformedVersionsAreRefusedWithTheirReason) {
     const std::string shape = "expected a version of the form MAJOR.MINOR.PATCH, such as 1.2.3";
     const struct {
         const char* text;
@@ -74,7 +74,8 @@ TEST(SemanticVersion, MalformedVersionsAreRefusedWithTheirReason) {
         {"1.0.", "the patch version is not a number"},
         {"01.0.0", "the major version has a leading zero"},
         {"1.0.00", "the patch version has a leading zero"},
-        {"18446744073709551616.0.0", "the major version is too large"},
+        {"10000000000000000000.0.0", "the major version is too large"},
+        {"1.18446744073709551615.0", "the minor version is too large"},
         {"1.0.0-", "invalid pre-release identifier"},
         {"1.0.0-a..b", "invalid pre-release identifier"},
         {"1.0.0-a_b", "invalid pre-release identifier"},
@@ -83,14 +84,14 @@ TEST(SemanticVersion, MalformedVersionsAreRefusedWithTheirReason) {
         {"1.0.0+a+b", "invalid build metadata"},
     };
     for (const auto& [text, reason] : cases) {
-        const auto parsed = parse_semantic_version(text);
-        ASSERT_FALSE(parsed.ok()) << text;
-        EXPECT_EQ(parsed.error(), reason) << text;
+        const auto parsed = parse(text);
+        ASSERT_FALSE(parsed.version) << text;
+        EXPECT_EQ(parsed.error, reason) << text;
     }
     // Leading zeros are fine where they are not numbers.
-    EXPECT_TRUE(parse_semantic_version("1.0.0-0a.0").ok());
-    EXPECT_TRUE(parse_semantic_version("1.0.0+001").ok());
+    EXPECT_TRUE(parse("1.0.0-0a.0").version);
+    EXPECT_TRUE(parse("1.0.0+001").version);
 }
 
 }  // namespace
-}  // namespace meridel::desktop
+}  // namespace meridel::semver

@@ -1,4 +1,4 @@
-#include "bridge/access_check.h"
+#include "config/access_check.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // Page script's records: written like the host's own, under the target "webview".
-#include "commands/arguments.h"
 #include "log/log.h"
+#include "operations/arguments.h"
 #include "operations/service_operations.h"
 
 namespace meridel::desktop {

@@ -1,6 +1,6 @@
-#include "events/event_delivery.h"
+#include "operations/event_delivery.h"
 
-#include "bridge/access_check.h"
+#include "config/access_check.h"
 
 namespace meridel::desktop {
 
