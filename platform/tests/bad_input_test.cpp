@@ -116,7 +116,7 @@ TEST_F(BadInput, SealedReadsNeedAContentKeyTheRingCanUnwrap) {
     const std::string products = "/api/dodivezore/api/v1/products";
     const auto ok = client.sealed_get(products);
     EXPECT_EQ(ok.status, 200);
-    EXPECT_EQ(ok.json, nlohmann::json({{"products", nlohmann::json::array()}}));
+    EXPECT_FALSE(ok.json.at("products").empty()) << "opened with the request's content key";
 
     EXPECT_EQ(client.get(products).status, 400);
     EXPECT_EQ(client.sealed_get(products, {{"X-Meridel-EncKey", "AAAA"}}).status, 400);
