@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/data_folder.hpp"
+#include "app/periodic_work.hpp"
 #include "billing/admin_tokens.hpp"
 #include "core/clock.hpp"
 #include "core/result.hpp"
@@ -33,6 +34,8 @@ struct PlatformConfig {
     bool local_outbox = false;
     /// The folder of desktop installers and signed update packages; none offers nothing.
     std::optional<std::filesystem::path> desktop_files;
+    /// Whether `listen` starts the periodic work; tests that move the clock run it themselves.
+    bool periodic_work = true;
 };
 
 /// The composition root: the data folder's values, the shared services, every module's routes and
@@ -53,8 +56,8 @@ class Platform {
     bool listen();
     void stop();
 
-    /// Purges expired sessions, admin tokens and guess counts. `listen` does it once a minute;
-    /// tests call it after moving the clock.
+    /// Runs every periodic job once now (purges, old mail, the billing cycle). `listen` runs
+    /// each when it comes due; tests call this after moving the clock.
     void run_periodic_work() const;
 
     [[nodiscard]] Database& database() { return *db_; }
@@ -63,6 +66,7 @@ class Platform {
 
   private:
     Platform(OpenedDataFolder data, const Clock& clock, const PlatformConfig& config);
+    std::unique_ptr<PeriodicWork> periodic_jobs();
 
     std::unique_ptr<Database> db_;
     const Clock& clock_;
@@ -78,6 +82,8 @@ class Platform {
     int port_ = 0;
     std::unique_ptr<Services> services_;
     std::unique_ptr<GuardedServer> server_;
+    std::unique_ptr<PeriodicWork> periodic_;
+    bool periodic_work_on_ = true;
 };
 
 }  // namespace meridel::platform

@@ -41,7 +41,8 @@ TestPlatform::TestPlatform(const ConnectionLimits& limits) : clock_(1'750'000'00
 
     auto platform = Platform::start(
         std::move(data).value(),
-        PlatformConfig{"127.0.0.1", 0, web_root, nullptr, limits, true, desktop_files()}, clock_);
+        PlatformConfig{"127.0.0.1", 0, web_root, nullptr, limits, true, desktop_files(), false},
+        clock_);
     if (!platform) throw std::runtime_error(platform.failure().detail);
     platform_ = std::move(platform).value();
     port_ = platform_->port();

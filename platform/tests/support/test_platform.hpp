@@ -38,7 +38,8 @@ struct Answer {
 };
 
 /// The real platform (real HTTPS server, real SQLite in a fresh data folder) on a free loopback
-/// port, with a clock the test moves.
+/// port, with a clock the test moves. Its periodic work runs only when the test calls
+/// `platform().run_periodic_work()`.
 class TestPlatform {
   public:
     TestPlatform();
