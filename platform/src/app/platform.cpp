@@ -69,7 +69,10 @@ Result<std::unique_ptr<Platform>> Platform::start(OpenedDataFolder data,
     platform->port_ = bound;
     const std::string authority =
         config.host.find(':') != std::string::npos ? "[" + config.host + "]" : config.host;
-    platform->web_origin_ = "https://" + authority + ":" + std::to_string(bound);
+    // Behind a balancer every node names the balancer's origin, so that the single sign-on
+    // issuer and the redirect addresses are the same whichever node answers.
+    platform->web_origin_ =
+        config.origin.value_or("https://" + authority + ":" + std::to_string(bound));
     platform->services_ = std::make_unique<Services>(Services{
         *platform->db_, clock, platform->keys_, platform->signing_key_, platform->web_origin_,
         platform->outbox_, platform->sessions_, platform->admin_tokens_, platform->guesses_,

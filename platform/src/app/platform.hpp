@@ -26,6 +26,9 @@ struct PlatformConfig {
     std::string host = "127.0.0.1";
     /// 0 picks a free port.
     int port = 0;
+    /// The origin clients reach the platform at when a load balancer stands in front; none: this
+    /// node's own address and port.
+    std::optional<std::string> origin;
     /// The portal build; none serves only the services (tests).
     std::optional<std::filesystem::path> web_root;
     outbox::Outbox::Show show_mail;

@@ -69,6 +69,7 @@ int serve(const Options& options) {
     auto platform = Platform::start(std::move(opened).value(),
                                     PlatformConfig{options.host,
                                                    options.port,
+                                                   options.origin,
                                                    options.web_root,
                                                    show_mail,
                                                    {},

@@ -72,6 +72,8 @@ class TestPlatform {
 class PortalClient {
   public:
     explicit PortalClient(const TestPlatform& platform);
+    /// A platform on `port` whose keys and certificate are in `data`.
+    PortalClient(int port, const DataFolder& data);
 
     Answer sealed_post(const std::string& path, const nlohmann::json& body,
                        const httplib::Headers& extra = {}, const std::string& method = "POST");
