@@ -19,8 +19,9 @@ TEST(Health, ANodeThatReachesItsDatabaseAnswersOkAndNothingCachesIt) {
     const auto health = client.get("/health");
     EXPECT_EQ(health.status, 200);
     EXPECT_EQ(health.json, nlohmann::json({{"status", "ok"}}));
-    EXPECT_EQ(httplib::get_header_value(health.headers, "Cache-Control", "", 0),
-              std::string("no-store"));
+    const auto cache = health.headers.find("Cache-Control");
+    ASSERT_NE(cache, health.headers.end());
+    EXPECT_EQ(cache->second, "no-store");
 }
 
 /// A service route behind the real Router and web policy whose database can be taken away and

@@ -238,9 +238,9 @@ TEST_F(TwoNodeFaults, WhileTheDatabaseIsDownNodesAnswer503AndAfterwardsServeWith
         const auto refused = browser->sealed_post(kCheckout, order(who, "zorvmail"));
         EXPECT_EQ(refused.status, 503) << node;
         EXPECT_EQ(refused.raw, R"({"error":"service_unavailable"})") << node;
-        EXPECT_EQ(httplib::get_header_value(refused.headers, "Retry-After", "", 0),
-                  std::to_string(kDatabaseRetryAfterSeconds))
-            << node;
+        const auto retry = refused.headers.find("Retry-After");
+        ASSERT_NE(retry, refused.headers.end()) << node;
+        EXPECT_EQ(retry->second, std::to_string(kDatabaseRetryAfterSeconds)) << node;
         EXPECT_EQ(browser->get("/health").status, 503) << node;
     }
     cluster->start_database();
