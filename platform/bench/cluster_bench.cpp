@@ -162,10 +162,14 @@ Figures measure(int port, const DataFolder& data, const std::string& tag) {
         testing::PortalClient browser(port, data);
         while (signing_in) {
             const auto start = Clock::now();
-            if (browser.get("/index.html").status == 200) {
-                latencies.push_back(
-                    std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            try {
+                if (browser.get("/index.html").status != 200) continue;
+            } catch (const std::exception&) {
+                // A keep-alive connection the server closed: the next request opens another.
+                continue;
             }
+            latencies.push_back(
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         }
     });
     figures.sign_ins = rate([&](int c) {
