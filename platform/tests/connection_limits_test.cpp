@@ -102,10 +102,16 @@ TEST(ConnectionLimits, ASecondPlatformCannotTakeAPortInUse) {
     auto data = open_data_folder(other.path() / "data");
     ASSERT_TRUE(data);
     const ManualClock clock(1'750'000'000);
-    auto second = Platform::start(
-        std::move(data).value(),
-        PlatformConfig{"127.0.0.1", first.port(), std::nullopt, nullptr, {}, false, std::nullopt},
-        clock);
+    auto second = Platform::start(std::move(data).value(),
+                                  PlatformConfig{"127.0.0.1",
+                                                 first.port(),
+                                                 std::nullopt,
+                                                 std::nullopt,
+                                                 nullptr,
+                                                 {},
+                                                 false,
+                                                 std::nullopt},
+                                  clock);
     ASSERT_FALSE(second);
     EXPECT_EQ(second.failure().word, "bind_failed");
     EXPECT_NE(second.failure().detail.find(std::to_string(first.port())), std::string::npos);
@@ -119,7 +125,9 @@ TEST(ConnectionLimits, TheOutboxHookIsAbsentUnlessAskedFor) {
     const ManualClock clock(1'750'000'000);
     auto platform = Platform::start(
         std::move(data).value(),
-        PlatformConfig{"127.0.0.1", 0, std::nullopt, nullptr, {}, false, std::nullopt}, clock);
+        PlatformConfig{
+            "127.0.0.1", 0, std::nullopt, std::nullopt, nullptr, {}, false, std::nullopt},
+        clock);
     ASSERT_TRUE(platform);
     std::thread server([&] { (*platform)->listen(); });
     EXPECT_EQ(status_line_for((*platform)->port(), head_with("/__local/outbox", 1, 10)),

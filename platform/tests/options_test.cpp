@@ -5,20 +5,47 @@
 namespace meridel::platform {
 namespace {
 
-TEST(Options, ServeListensOnLoopbackAddressesOnly) {
+TEST(Options, ServeListensOnLoopbackUnlessAnotherLiteralAddressIsNamed) {
+    const auto plain = parse_options({"serve", "--web-root", "ui/dist"});
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->host, "127.0.0.1");
+
     const auto host_option = [](const std::string& host) {
         return parse_options({"serve", "--web-root", "ui/dist", "--host", host});
     };
-    for (const char* host : {"127.0.0.1", "127.1.2.3", "localhost", "::1"}) {
+    for (const char* host :
+         {"127.0.0.1", "127.1.2.3", "localhost", "::1", "0.0.0.0", "10.0.0.1", "::", "fd00::7"}) {
         const auto options = host_option(host);
         ASSERT_TRUE(options) << host;
         EXPECT_EQ(options->host, host);
     }
-    // Names that only look like loopback addresses may resolve to any machine.
-    for (const char* host : {"127.example.com", "127.0.0.1.nip.io", "0.0.0.0", "10.0.0.1", "::"}) {
+    // Names (even those that look like loopback addresses) may resolve to any machine.
+    for (const char* host : {"127.example.com", "127.0.0.1.nip.io", "platform.example", ""}) {
         const auto options = host_option(host);
         ASSERT_FALSE(options) << host;
-        EXPECT_EQ(options.failure().detail, "--host must be a loopback address") << host;
+        EXPECT_EQ(options.failure().detail, "--host must be localhost or a literal IP address")
+            << host;
+    }
+}
+
+TEST(Options, TheOriginIsAnHttpsOriginWithNothingAfterIt) {
+    const auto origin_option = [](const std::string& origin) {
+        return parse_options({"serve", "--web-root", "ui/dist", "--origin", origin});
+    };
+    EXPECT_FALSE(parse_options({"serve", "--web-root", "ui/dist"})->origin);
+    for (const char* origin :
+         {"https://127.0.0.1:8443", "https://portal.example", "https://[::1]:9"}) {
+        const auto options = origin_option(origin);
+        ASSERT_TRUE(options) << origin;
+        EXPECT_EQ(options->origin, origin);
+    }
+    for (const char* origin : {"http://127.0.0.1:8443", "https://", "https://a.example/",
+                               "127.0.0.1", "https://a.example?x", "https://user@a.example"}) {
+        const auto options = origin_option(origin);
+        ASSERT_FALSE(options) << origin;
+        EXPECT_EQ(options.failure().detail,
+                  "--origin must be https:// and a host with an optional port")
+            << origin;
     }
 }
 

@@ -35,7 +35,8 @@ TEST(Outbox, MailIsDeletedOnceItsWeekIsOver) {
 
     platform.clock().advance(outbox::kMailKeptSeconds);
     send("third");
-    EXPECT_EQ(platform.count("outbox"), 1) << "sending drops expired mail";
+    platform.platform().run_periodic_work();
+    EXPECT_EQ(platform.count("outbox"), 1) << "the periodic work drops expired mail";
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ TEST(ServerLifecycle, AStopBeforeServingEndsTheServing) {
     const ManualClock clock(1'750'000'000);
     auto platform = Platform::start(
         std::move(data).value(),
-        PlatformConfig{"127.0.0.1", 0, std::nullopt, nullptr, {}, false, std::nullopt}, clock);
+        PlatformConfig{
+            "127.0.0.1", 0, std::nullopt, std::nullopt, nullptr, {}, false, std::nullopt},
+        clock);
     ASSERT_TRUE(platform);
 
     (*platform)->stop();

@@ -10,11 +10,20 @@
 namespace meridel::platform {
 namespace {
 
-/// A name that merely begins with "127." may resolve anywhere: only literal addresses count.
-bool is_loopback_host(const std::string& host) {
-    if (host == "localhost" || host == "::1") return true;
-    in_addr address{};
-    return inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
+/// A name may resolve anywhere (one that merely begins with "127." too): apart from "localhost",
+/// only literal addresses say where the server will listen.
+bool is_literal_address(const std::string& host) {
+    in_addr address4{};
+    in6_addr address6{};
+    return host == "localhost" || inet_pton(AF_INET, host.c_str(), &address4) == 1 ||
+           inet_pton(AF_INET6, host.c_str(), &address6) == 1;
+}
+
+/// "https://" and an authority, nothing after it: the origin clients reach the server at.
+bool is_origin(const std::string& origin) {
+    constexpr std::string_view scheme = "https://";
+    if (origin.rfind(scheme, 0) != 0 || origin.size() == scheme.size()) return false;
+    return origin.find_first_of("/?#@ ", scheme.size()) == std::string::npos;
 }
 
 }  // namespace
@@ -46,17 +55,24 @@ Result<Options> parse_options(const std::vector<std::string>& arguments) {
         }
         const bool takes_value =
             name == "--data" || (options.command == Command::serve &&
-                                 (name == "--host" || name == "--port" || name == "--web-root" ||
-                                  name == "--operator-password-file" || name == "--seed-value" ||
-                                  name == "--desktop-files"));
+                                 (name == "--host" || name == "--origin" || name == "--port" ||
+                                  name == "--web-root" || name == "--operator-password-file" ||
+                                  name == "--seed-value" || name == "--desktop-files"));
         if (!takes_value) return fail("usage", "unknown option " + name);
         if (i + 1 >= arguments.size()) return fail("usage", name + " needs a value");
         const std::string& value = arguments[++i];
         if (name == "--data") {
             options.data = value;
         } else if (name == "--host") {
-            if (!is_loopback_host(value)) return fail("usage", "--host must be a loopback address");
+            if (!is_literal_address(value)) {
+                return fail("usage", "--host must be localhost or a literal IP address");
+            }
             options.host = value;
+        } else if (name == "--origin") {
+            if (!is_origin(value)) {
+                return fail("usage", "--origin must be https:// and a host with an optional port");
+            }
+            options.origin = value;
         } else if (name == "--port") {
             int port = -1;
             const auto [end, error] =

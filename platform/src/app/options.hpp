@@ -16,8 +16,12 @@ enum class Command { init, serve, help };
 struct Options {
     Command command = Command::serve;
     std::filesystem::path data;
+    /// Loopback unless another address is named: the server is for this machine by default.
     std::string host = "127.0.0.1";
     int port = 8443;
+    /// The origin clients reach this node at, when that is not its own address and port (a load
+    /// balancer in front of several nodes).
+    std::optional<std::string> origin;
     std::optional<std::filesystem::path> web_root;
     std::optional<std::filesystem::path> operator_password_file;
     bool seed = false;
@@ -31,12 +35,14 @@ struct Options {
 };
 
 /// Parses `init|serve` and their options; fails with a message meant for the person at the
-/// console. Only loopback hosts are accepted: this server is for this machine.
+/// console. `--host` takes "localhost" or a literal address, never a name that could resolve
+/// anywhere.
 Result<Options> parse_options(const std::vector<std::string>& arguments);
 
 inline constexpr const char* kUsage =
     "usage: meridel-platform init [--data DIR]\n"
-    "       meridel-platform serve [--host 127.0.0.1] [--port 8443] [--data DIR] --web-root PATH\n"
+    "       meridel-platform serve [--host 127.0.0.1] [--port 8443] [--origin https://HOST:PORT]\n"
+    "                              [--data DIR] --web-root PATH\n"
     "                              [--operator-password-file FILE] [--seed] [--seed-value N]\n"
     "                              [--local-outbox] [--desktop-files DIR]\n";
 

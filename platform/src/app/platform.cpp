@@ -2,6 +2,7 @@
 
 #include "app/periodic_work.hpp"
 #include "app/routes.hpp"
+#include "billing/billing_cycle.hpp"
 #include "configuration/configuration_logic.hpp"
 #include "crypto/tls_certificate.hpp"
 #include "http/guarded_server.hpp"
@@ -9,6 +10,15 @@
 
 namespace meridel::platform {
 namespace {
+
+/// Expired sessions, tokens and counts cost every lookup a little; a minute keeps them few.
+constexpr std::int64_t kPurgeEvery = 60;
+constexpr std::int64_t kOldMailEvery = 60 * 60;
+/// Renewals, grace and expiry are settled by the day; an hourly run notices a new day soon after
+/// it starts, and every run after the first of a day finds next to nothing to do.
+constexpr std::int64_t kBillingCycleEvery = 60 * 60;
+/// How often the periodic work looks at the clock.
+constexpr std::chrono::seconds kPeriodicTick{1};
 
 KeyRing envelope_ring(RsaKey key) {
     KeyRing keys;
@@ -28,7 +38,8 @@ Platform::Platform(OpenedDataFolder data, const Clock& clock, const PlatformConf
       admin_tokens_(*db_, clock_),
       guesses_(*db_, clock_),
       devices_(*db_, clock_),
-      desktop_files_(config.desktop_files) {
+      desktop_files_(config.desktop_files),
+      periodic_work_on_(config.periodic_work) {
     const std::string certificate = std::move(data.secrets.tls_certificate_pem);
     const std::string key = std::move(data.secrets.tls_key_pem);
     server_ = std::make_unique<GuardedServer>(
@@ -59,13 +70,17 @@ Result<std::unique_ptr<Platform>> Platform::start(OpenedDataFolder data,
     platform->port_ = bound;
     const std::string authority =
         config.host.find(':') != std::string::npos ? "[" + config.host + "]" : config.host;
-    platform->web_origin_ = "https://" + authority + ":" + std::to_string(bound);
+    // Behind a balancer every node names the balancer's origin, so that the single sign-on
+    // issuer and the redirect addresses are the same whichever node answers.
+    platform->web_origin_ =
+        config.origin.value_or("https://" + authority + ":" + std::to_string(bound));
     platform->services_ = std::make_unique<Services>(Services{
         *platform->db_, clock, platform->keys_, platform->signing_key_, platform->web_origin_,
         platform->outbox_, platform->sessions_, platform->admin_tokens_, platform->guesses_,
         platform->devices_, platform->desktop_files_});
 
     configuration::publish_sellable_catalogue(*platform->db_);
+    platform->periodic_ = platform->periodic_jobs();
 
     Router router(server, platform->keys_);
     if (auto routed =
@@ -77,16 +92,31 @@ Result<std::unique_ptr<Platform>> Platform::start(OpenedDataFolder data,
     return platform;
 }
 
-void Platform::run_periodic_work() const {
-    sessions_.purge();
-    admin_tokens_.purge();
-    guesses_.purge();
+std::unique_ptr<PeriodicWork> Platform::periodic_jobs() {
+    std::vector<PeriodicJob> jobs{
+        {"purge", kPurgeEvery,
+         [this] {
+             sessions_.purge();
+             admin_tokens_.purge();
+             guesses_.purge();
+         }},
+        {"old mail", kOldMailEvery, [this] { outbox_.purge(); }},
+        // The first run settles whatever fell due while the platform was stopped.
+        {"billing cycle", kBillingCycleEvery, [this] { billing::run_billing_cycle(*services_); }},
+    };
+    return std::make_unique<PeriodicWork>(
+        clock_, std::move(jobs),
+        [](const std::string&, const std::function<void()>& work) { work(); });
 }
+
+void Platform::run_periodic_work() const { periodic_->run_all(); }
 
 bool Platform::listen() {
     // Expired rows go while the server serves, so that no request pays for purging them.
-    const PeriodicWork purge("purge", std::chrono::minutes(1), [this] { run_periodic_work(); });
-    return server_->serve();
+    if (periodic_work_on_) periodic_->start(kPeriodicTick);
+    const bool served = server_->serve();
+    periodic_->stop();
+    return served;
 }
 
 void Platform::stop() { server_->stop_serving(); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/data_folder.hpp"
+#include "app/periodic_work.hpp"
 #include "billing/admin_tokens.hpp"
 #include "core/clock.hpp"
 #include "core/result.hpp"
@@ -27,6 +28,9 @@ struct PlatformConfig {
     std::string host = "127.0.0.1";
     /// 0 picks a free port.
     int port = 0;
+    /// The origin clients reach the platform at when a load balancer stands in front; none: this
+    /// node's own address and port.
+    std::optional<std::string> origin;
     /// The portal build; none serves only the services (tests).
     std::optional<std::filesystem::path> web_root;
     outbox::Outbox::Show show_mail;
@@ -35,6 +39,8 @@ struct PlatformConfig {
     bool local_outbox = false;
     /// The folder of desktop installers and signed update packages; none offers nothing.
     std::optional<std::filesystem::path> desktop_files;
+    /// Whether `listen` starts the periodic work; tests that move the clock run it themselves.
+    bool periodic_work = true;
 };
 
 /// The composition root: the data folder's values, the shared services, every module's routes and
@@ -55,8 +61,8 @@ class Platform {
     bool listen();
     void stop();
 
-    /// Purges expired sessions, admin tokens and guess counts. `listen` does it once a minute;
-    /// tests call it after moving the clock.
+    /// Runs every periodic job once now (purges, old mail, the billing cycle). `listen` runs
+    /// each when it comes due; tests call this after moving the clock.
     void run_periodic_work() const;
 
     [[nodiscard]] Database& database() { return *db_; }
@@ -67,6 +73,7 @@ class Platform {
 
   private:
     Platform(OpenedDataFolder data, const Clock& clock, const PlatformConfig& config);
+    std::unique_ptr<PeriodicWork> periodic_jobs();
 
     std::unique_ptr<Database> db_;
     const Clock& clock_;
@@ -83,6 +90,8 @@ class Platform {
     std::unique_ptr<Services> services_;
     std::unique_ptr<GuardedServer> server_;
     std::vector<RouteEntry> routes_;
+    std::unique_ptr<PeriodicWork> periodic_;
+    bool periodic_work_on_ = true;
 };
 
 }  // namespace meridel::platform

@@ -1,5 +1,6 @@
 #include "app/routes.hpp"
 
+#include "app/health_route.hpp"
 #include "billing/billing_routes.hpp"
 #include "configuration/configuration_routes.hpp"
 #include "http/static_site.hpp"
@@ -13,6 +14,7 @@ namespace meridel::platform {
 Result<Done> register_all_routes(Router& router, Services& services,
                                  const std::optional<std::filesystem::path>& web_root,
                                  bool local_outbox) {
+    register_health_route(router, services.db);
     identity::register_routes(router, services);
     billing::register_routes(router, services);
     configuration::register_routes(router, services);

@@ -10,9 +10,7 @@
 
 #include "app/data_folder.hpp"
 #include "app/options.hpp"
-#include "app/periodic_work.hpp"
 #include "app/platform.hpp"
-#include "billing/billing_cycle.hpp"
 #include "billing/billing_logic.hpp"
 #include "billing/coupon_seed.hpp"
 #include "crypto/tls_certificate.hpp"
@@ -21,10 +19,6 @@
 
 namespace meridel::platform {
 namespace {
-
-/// Renewals, grace and expiry are settled by the day; an hourly run notices a new day soon after
-/// it starts, and every run after the first of a day finds next to nothing to do.
-constexpr std::chrono::hours kBillingCycleInterval{1};
 
 int stop_with(const std::string& message) {
     std::cerr << "meridel-platform: " << message << '\n';
@@ -75,6 +69,7 @@ int serve(const Options& options) {
     auto platform = Platform::start(std::move(opened).value(),
                                     PlatformConfig{options.host,
                                                    options.port,
+                                                   options.origin,
                                                    options.web_root,
                                                    show_mail,
                                                    {},
@@ -100,11 +95,6 @@ int serve(const Options& options) {
         }
     }
 
-    // The first run settles whatever fell due while the platform was stopped, and the seeded
-    // portfolio's past renewals.
-    const PeriodicWork billing_cycle("billing cycle", kBillingCycleInterval,
-                                     [&] { billing::run_billing_cycle((*platform)->services()); });
-
     std::cout << "Meridel platform: " << (*platform)->web_origin() << "/ (data " << data_root
               << ")\n"
               << std::flush;
@@ -120,6 +110,8 @@ int serve(const Options& options) {
         sigwait(&signals, &received);
         (*platform)->stop();
     });
+    // The periodic work starts with the server, after the seed: its first billing run settles the
+    // seeded portfolio's past renewals and whatever fell due while the platform was stopped.
     const bool served = (*platform)->listen();
     if (!served) {
         pthread_kill(waiter.native_handle(), SIGTERM);

@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "db/database.hpp"
+#include "db/unavailable.hpp"
 #include "http/json_fields.hpp"
 #include "http/lent_bytes.hpp"
 
@@ -74,6 +75,13 @@ void send_sealed(httplib::Response& res, const Reply& reply, std::string_view ki
     res.set_content(sealed.value(), std::string(kSealedMediaType));
 }
 
+void report_failure(const httplib::Request& req, const std::string& kind) {
+    static std::mutex console;
+    std::lock_guard lock(console);
+    std::cerr << "meridel-platform: " << req.method << ' ' << req.path << " failed: " << kind
+              << '\n';
+}
+
 std::string kind_of(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
@@ -91,10 +99,15 @@ std::string kind_of(const std::exception_ptr& failure) {
     }
 }
 
-/// Runs a route; whatever it throws becomes the one internal-error answer.
+/// Runs a route; a database out of reach answers 503 for the caller to try again, whatever else
+/// it throws becomes the one internal-error answer.
 Reply run_route(const Route& route, const Call& call) {
     try {
         return route(call);
+    } catch (const DatabaseUnavailable&) {
+        report_failure(call.request, "database unavailable");
+        return Reply::error(503, "service_unavailable")
+            .with_header("Retry-After", std::to_string(kDatabaseRetryAfterSeconds));
     } catch (...) {
         httplib::Response ignored;
         answer_internal_error(call.request, ignored, std::current_exception());
@@ -116,12 +129,7 @@ bool is_form_media_type(const httplib::Request& req) {
 
 void answer_internal_error(const httplib::Request& req, httplib::Response& res,
                            std::exception_ptr failure) {
-    {
-        static std::mutex console;
-        std::lock_guard lock(console);
-        std::cerr << "meridel-platform: " << req.method << ' ' << req.path
-                  << " failed: " << kind_of(failure) << '\n';
-    }
+    report_failure(req, kind_of(failure));
     res.headers.clear();
     res.body.clear();
     send(res, Reply::internal_error());

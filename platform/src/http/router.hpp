@@ -18,6 +18,9 @@ inline constexpr std::string_view kIdentityPrefix = "/api/zeruzo/api/v1/";
 inline constexpr std::string_view kBillingPrefix = "/api/zizovirured/api/v1/";
 inline constexpr std::string_view kConfigurationPrefix = "/api/dodivezore/api/v1/";
 inline constexpr std::string_view kSealedMediaType = "application/meridel-sealed; v=1";
+/// What a 503 for a database out of reach asks the caller to wait: long enough for a database
+/// server to restart or a balancer to move the caller to another node.
+inline constexpr int kDatabaseRetryAfterSeconds = 5;
 
 /// One request as a route sees it: the raw request, the opened JSON object of a sealed body, and
 /// the fields of a form-encoded body (never the URL's query).
@@ -41,7 +44,8 @@ struct RouteEntry {
 
 /// The one way in: every endpoint of every module, the provider's pages and the portal's files
 /// included, is registered here and answers a Reply. A route that throws answers
-/// `internal_error`; the failure is logged without the request's body, query or headers.
+/// `internal_error`, or 503 "service_unavailable" with `Retry-After` while the database is out of
+/// reach; the failure is logged without the request's body, query or headers.
 class Router {
   public:
     Router(httplib::Server& server, const KeyRing& keys) : server_(server), keys_(keys) {}

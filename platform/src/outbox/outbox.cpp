@@ -6,10 +6,14 @@
 namespace meridel::platform::outbox {
 
 void Outbox::send(const Connection& connection, const Mail& mail) const {
-    const auto now = clock_.now();
-    purge_mail(connection, now - kMailKeptSeconds);
-    insert_mail(connection, {0, lower_case(mail.to), mail.subject, mail.body, now});
+    insert_mail(connection, {0, lower_case(mail.to), mail.subject, mail.body, clock_.now()});
     if (show_) show_(mail);
+}
+
+void Outbox::purge() const {
+    db_.with([&](const Connection& connection) {
+        purge_mail(connection, clock_.now() - kMailKeptSeconds);
+    });
 }
 
 nlohmann::json Outbox::list(const std::string& to) const {

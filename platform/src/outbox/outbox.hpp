@@ -29,8 +29,11 @@ class Outbox {
     Outbox(Database& db, const Clock& clock, Show show)
         : db_(db), clock_(clock), show_(std::move(show)) {}
 
-    /// Stores the mail inside the caller's unit of work, and drops mail past its time.
+    /// Stores the mail inside the caller's unit of work.
     void send(const Connection& connection, const Mail& mail) const;
+
+    /// Drops mail past its time; the periodic work calls it.
+    void purge() const;
 
     /// Messages to `to` (all when empty), oldest first, as JSON records; none past its time.
     [[nodiscard]] nlohmann::json list(const std::string& to) const;

@@ -39,9 +39,10 @@ TestPlatform::TestPlatform(const ConnectionLimits& limits) : clock_(1'750'000'00
     std::ofstream(web_root / "assets" / "entry.js") << "console.log('portal')";
     std::filesystem::create_directories(desktop_files());
 
-    auto platform = Platform::start(
-        std::move(data).value(),
-        PlatformConfig{"127.0.0.1", 0, web_root, nullptr, limits, true, desktop_files()}, clock_);
+    auto platform = Platform::start(std::move(data).value(),
+                                    PlatformConfig{"127.0.0.1", 0, std::nullopt, web_root, nullptr,
+                                                   limits, true, desktop_files(), false},
+                                    clock_);
     if (!platform) throw std::runtime_error(platform.failure().detail);
     platform_ = std::move(platform).value();
     port_ = platform_->port();
@@ -88,8 +89,11 @@ RsaKey published_key(const DataFolder& data) {
 }  // namespace
 
 PortalClient::PortalClient(const TestPlatform& platform)
-    : client_("127.0.0.1", platform.port()), public_key_(published_key(platform.data())) {
-    client_.set_ca_cert_path(platform.data().tls_certificate().c_str());
+    : PortalClient(platform.port(), platform.data()) {}
+
+PortalClient::PortalClient(int port, const DataFolder& data)
+    : client_("127.0.0.1", port), public_key_(published_key(data)) {
+    client_.set_ca_cert_path(data.tls_certificate().c_str());
     client_.enable_server_certificate_verification(true);
 }
 

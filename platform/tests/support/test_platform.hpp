@@ -38,7 +38,8 @@ struct Answer {
 };
 
 /// The real platform (real HTTPS server, real SQLite in a fresh data folder) on a free loopback
-/// port, with a clock the test moves.
+/// port, with a clock the test moves. Its periodic work runs only when the test calls
+/// `platform().run_periodic_work()`.
 class TestPlatform {
   public:
     TestPlatform();
@@ -71,6 +72,8 @@ class TestPlatform {
 class PortalClient {
   public:
     explicit PortalClient(const TestPlatform& platform);
+    /// A platform on `port` whose keys and certificate are in `data`.
+    PortalClient(int port, const DataFolder& data);
 
     Answer sealed_post(const std::string& path, const nlohmann::json& body,
                        const httplib::Headers& extra = {}, const std::string& method = "POST");
