@@ -5,6 +5,7 @@
 #include <random>
 #include <thread>
 
+#include "db/postgres_backend.hpp"
 #include "db/sqlite_backend.hpp"
 
 namespace meridel::platform {
@@ -68,7 +69,14 @@ bool DatabaseLocation::is_postgresql() const {
 
 Result<std::unique_ptr<Database>> Database::open(const DatabaseLocation& location) {
     try {
-        std::unique_ptr<Backend> backend = std::make_unique<SqliteBackend>(location.address);
+        std::unique_ptr<Backend> backend;
+        if (location.is_postgresql()) {
+            auto postgres = PostgresBackend::make(location.address, location.password);
+            if (!postgres) return postgres.failure();
+            backend = std::move(postgres).value();
+        } else {
+            backend = std::make_unique<SqliteBackend>(location.address);
+        }
         return std::unique_ptr<Database>(new Database(std::move(backend), Pool::default_size()));
     } catch (const DatabaseError& error) {
         return fail("database_unavailable", error.what());
@@ -80,8 +88,8 @@ void Database::pause_before_retry(int attempt) {
     // the next round has few contenders.
     thread_local std::minstd_rand draw(std::random_device{}());
     const int longest = 1 << std::min(attempt, 6);
-    std::this_thread::sleep_for(std::chrono::milliseconds(
-        std::uniform_int_distribution<int>(longest / 2, longest)(draw)));
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(std::uniform_int_distribution<int>(longest / 2, longest)(draw)));
 }
 
 std::int64_t Database::lock_key(std::string_view name) {
