@@ -316,6 +316,8 @@ TEST_P(BillingRoutes, AnOrderThatIsRefusedOrMalformedChangesNoRow) {
 }
 
 TEST_P(BillingRoutes, NoCardNumberOrSecurityCodeReachesTheDatabase) {
+    // It reads every byte the database wrote, which only a file of its own shows.
+    if (GetParam() == testing::Storage::postgresql) GTEST_SKIP() << "reads the SQLite file";
     auto buyer = customer("cardful");
     auto body = order(buyer, lines({{"zorvmail", "team", 1}}));
     body["card_number"] = "4000056655665556";

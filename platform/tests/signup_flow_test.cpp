@@ -95,18 +95,19 @@ TEST_P(SignupFlow, ASignUpConfirmedConcurrentlyMakesOneAccount) {
         clients.push_back(std::make_unique<testing::PortalClient>(platform));
     }
     std::latch start(kConfirmations);
-    std::vector<int> statuses(kConfirmations, 0);
+    std::vector<std::string> words(kConfirmations);
     std::vector<std::thread> confirmations;
     for (int i = 0; i < kConfirmations; ++i) {
         confirmations.emplace_back([&, i] {
             start.arrive_and_wait();
             const auto answer = clients[static_cast<std::size_t>(i)]->sealed_post(
                 kVerifyOtp, {{"otp_id", otp_id}, {"code", code}});
-            statuses[static_cast<std::size_t>(i)] = answer.status;
+            words[static_cast<std::size_t>(i)] = answer.json.value("error", "made");
         });
     }
     for (auto& thread : confirmations) thread.join();
-    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200), 1);
+    EXPECT_EQ(std::count(words.begin(), words.end(), "made"), 1);
+    EXPECT_EQ(std::count(words.begin(), words.end(), "otp_expired"), kConfirmations - 1);
     EXPECT_EQ(platform.count("tenants"), 1);
     EXPECT_EQ(platform.count("parties"), 1);
 }

@@ -14,6 +14,11 @@ Result<int> migrate_on(ConnectionBackend& connection, std::span<const Migration>
         if (migration.version <= found) continue;
         try {
             connection.begin();
+            // Another node may have applied it since the version was read.
+            if (connection.schema_version() >= migration.version) {
+                connection.commit();
+                continue;
+            }
             connection.apply_schema(migration.sql);
             connection.set_schema_version(migration.version);
             connection.commit();
