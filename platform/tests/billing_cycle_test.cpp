@@ -43,7 +43,7 @@ std::int64_t midday(const std::string& date) {
     return sys_days{day}.time_since_epoch().count() * 86400 + 12 * 3600;
 }
 
-class BillingCycle : public ::testing::Test {
+class BillingCycle : public testing::OnEachStorage {
   protected:
     Database& db() { return platform.platform().database(); }
     const Services& services() { return platform.platform().services(); }
@@ -160,7 +160,7 @@ class BillingCycle : public ::testing::Test {
         platform.clock().advance(midday(date) - platform.clock().now());
     }
 
-    testing::TestPlatform platform;  // its clock reads 2025-06-15
+    testing::TestPlatform platform{GetParam()};  // its clock reads 2025-06-15
 };
 
 // Subject openings of the four mails, as mail_now gives them.
@@ -168,7 +168,7 @@ const std::string kReceipt = "Renewal recei";
 const std::string kFailed = "Renewal payme";
 const std::string kExpired = "Subscription ";
 
-TEST_F(BillingCycle, GrantsRenewFallIntoGraceOrExpireAsTheClockCrossesTheirTerms) {
+TEST_P(BillingCycle, GrantsRenewFallIntoGraceOrExpireAsTheClockCrossesTheirTerms) {
     struct Expected {
         const char* status;
         const char* end_date;
@@ -315,7 +315,7 @@ TEST_F(BillingCycle, GrantsRenewFallIntoGraceOrExpireAsTheClockCrossesTheirTerms
     }
 }
 
-TEST_F(BillingCycle, AnExpiredSubscriptionCodeNoLongerProvisionsTeamMembers) {
+TEST_P(BillingCycle, AnExpiredSubscriptionCodeNoLongerProvisionsTeamMembers) {
     Buyer who = buyer("lapsed", "monthly", false, Card::none);
     const std::string code = grant_of(who).at("subscription_code");
     const auto provision = [&](const std::string& first_name) {
@@ -338,14 +338,14 @@ TEST_F(BillingCycle, AnExpiredSubscriptionCodeNoLongerProvisionsTeamMembers) {
     EXPECT_EQ(provision("ole").value("error", ""), "unknown_subscription");
 }
 
-TEST_F(BillingCycle, OverlappingRunsOnTwoNodesChargeEachTermOnce) {
+TEST_P(BillingCycle, OverlappingRunsOnTwoNodesChargeEachTermOnce) {
     std::vector<Buyer> buyers;
     for (int i = 0; i < 12; ++i)
         buyers.push_back(buyer("overlap-" + std::to_string(i), "monthly", true, Card::valid));
     move_to("2025-08-15");  // two terms due for every grant
 
-    // A second node: its own connection to the same database file.
-    auto other_db = Database::open(platform.data().database().string());
+    // A second node: its own connections to the same database.
+    auto other_db = Database::open(platform.database_location());
     ASSERT_TRUE(other_db);
     const Services& mine = services();
     const Services other{**other_db,      mine.clock,   mine.keys,         mine.signing_key,
@@ -368,7 +368,7 @@ TEST_F(BillingCycle, OverlappingRunsOnTwoNodesChargeEachTermOnce) {
     }
 }
 
-TEST_F(BillingCycle, ARunStoppedHalfWayAndStartedAgainChargesEachTermOnce) {
+TEST_P(BillingCycle, ARunStoppedHalfWayAndStartedAgainChargesEachTermOnce) {
     std::vector<Buyer> buyers;
     for (int i = 0; i < 8; ++i)
         buyers.push_back(buyer("stopped-" + std::to_string(i), "monthly", true, Card::valid));
@@ -394,7 +394,7 @@ TEST_F(BillingCycle, ARunStoppedHalfWayAndStartedAgainChargesEachTermOnce) {
     EXPECT_EQ(billing::run_billing_cycle(services()).renewed, 0);
 }
 
-TEST_F(BillingCycle, ARetriedChargeThatSucceedsInGraceRenewsFromTheEndOfTheTerm) {
+TEST_P(BillingCycle, ARetriedChargeThatSucceedsInGraceRenewsFromTheEndOfTheTerm) {
     Buyer who = buyer("late-card", "monthly", true, Card::none);
     move_to("2025-07-15");
     billing::run_billing_cycle(services());
@@ -419,7 +419,7 @@ TEST_F(BillingCycle, ARetriedChargeThatSucceedsInGraceRenewsFromTheEndOfTheTerm)
     EXPECT_EQ(mail_now(who.email), std::vector<std::string>{kReceipt});
 }
 
-TEST_F(BillingCycle, ClientFiguresCountEachLiveProductOnceWhateverHappenedToIt) {
+TEST_P(BillingCycle, ClientFiguresCountEachLiveProductOnceWhateverHappenedToIt) {
     const auto buy = [&](Buyer& who, bool auto_renewal) {
         sign_in(who);
         const auto placed =
@@ -504,9 +504,9 @@ TEST(ClientFigures, ProductsHeldTwiceFromBeforeCountOnce) {
     EXPECT_EQ(figures.next_renewal, "2025-07-01");
 }
 
-using CheckoutIntent = BillingCycle;
+class CheckoutIntent : public BillingCycle {};
 
-TEST_F(CheckoutIntent, OneKeyPlacesOneOrderAndTwoKeysTwo) {
+TEST_P(CheckoutIntent, OneKeyPlacesOneOrderAndTwoKeysTwo) {
     Buyer who = sign_up("intent");
     Buyer other = sign_up("intent-other");
     const auto place = [&](Buyer& buyer, const std::string& key, bool in_header) {
@@ -556,6 +556,11 @@ TEST_F(CheckoutIntent, OneKeyPlacesOneOrderAndTwoKeysTwo) {
     EXPECT_NE(place(other, "intent-1", false).at("payment_ref"), first.at("payment_ref"));
     EXPECT_EQ(orders_of(other), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Storage, BillingCycle, ::testing::ValuesIn(testing::every_storage()),
+                         testing::storage_name);
+INSTANTIATE_TEST_SUITE_P(Storage, CheckoutIntent, ::testing::ValuesIn(testing::every_storage()),
+                         testing::storage_name);
 
 }  // namespace
 }  // namespace meridel::platform

@@ -45,7 +45,7 @@ json lines(std::initializer_list<std::tuple<const char*, const char*, int>> item
     return list;
 }
 
-class BillingRoutes : public ::testing::Test {
+class BillingRoutes : public testing::OnEachStorage {
   protected:
     void SetUp() override { billing::seed_local_coupons(db()); }
 
@@ -82,7 +82,7 @@ class BillingRoutes : public ::testing::Test {
 
     std::string admin_token() { return testing::operator_token(platform); }
 
-    testing::TestPlatform platform;  // its clock reads 2025-06-15
+    testing::TestPlatform platform{GetParam()};  // its clock reads 2025-06-15
 };
 
 json priced_carts() {
@@ -92,7 +92,7 @@ json priced_carts() {
     return json::parse(text.str());
 }
 
-TEST_F(BillingRoutes, CheckoutPricesTheSharedCartsAsThePortalShowsThem) {
+TEST_P(BillingRoutes, CheckoutPricesTheSharedCartsAsThePortalShowsThem) {
     std::set<std::string> codes;
     int buyers = 0;
     std::size_t grants = 0;
@@ -148,7 +148,7 @@ TEST_F(BillingRoutes, CheckoutPricesTheSharedCartsAsThePortalShowsThem) {
     EXPECT_EQ(platform.count("grants"), static_cast<std::int64_t>(grants));
 }
 
-TEST_F(BillingRoutes, ValidateAnswersEachCouponRuleWithItsWord) {
+TEST_P(BillingRoutes, ValidateAnswersEachCouponRuleWithItsWord) {
     db().with([](const Connection& c) {
         return billing::insert_coupon_if_absent(
             c, {"SUMMER10", "Summer", "percent", 10, "2025-07-01", "2025-08-31", 0, std::nullopt, 0,
@@ -204,7 +204,7 @@ TEST_F(BillingRoutes, ValidateAnswersEachCouponRuleWithItsWord) {
     EXPECT_EQ(coupon_uses("FOUNDERS100"), 50);
 }
 
-TEST_F(BillingRoutes, OrdersRacingForTheLastUseOfACouponGetItOnce) {
+TEST_P(BillingRoutes, OrdersRacingForTheLastUseOfACouponGetItOnce) {
     constexpr int kRounds = 4;
     auto first = customer("racer-one");
     auto second = customer("racer-two");
@@ -239,7 +239,7 @@ TEST_F(BillingRoutes, OrdersRacingForTheLastUseOfACouponGetItOnce) {
     EXPECT_EQ(platform.count("grants"), kRounds);
 }
 
-TEST_F(BillingRoutes, AnOrderThatIsRefusedOrMalformedChangesNoRow) {
+TEST_P(BillingRoutes, AnOrderThatIsRefusedOrMalformedChangesNoRow) {
     auto buyer = customer("careful");
     auto other = customer("other");
     const json good = order(buyer, lines({{"zorvmail", "team", 3}}));
@@ -315,7 +315,9 @@ TEST_F(BillingRoutes, AnOrderThatIsRefusedOrMalformedChangesNoRow) {
     EXPECT_EQ(coupon_uses("LAUNCH15"), 0);
 }
 
-TEST_F(BillingRoutes, NoCardNumberOrSecurityCodeReachesTheDatabase) {
+TEST_P(BillingRoutes, NoCardNumberOrSecurityCodeReachesTheDatabase) {
+    // It reads every byte the database wrote, which only a file of its own shows.
+    if (GetParam() == testing::Storage::postgresql) GTEST_SKIP() << "reads the SQLite file";
     auto buyer = customer("cardful");
     auto body = order(buyer, lines({{"zorvmail", "team", 1}}));
     body["card_number"] = "4000056655665556";
@@ -342,7 +344,7 @@ TEST_F(BillingRoutes, NoCardNumberOrSecurityCodeReachesTheDatabase) {
     EXPECT_EQ(stored.find("0566556655"), std::string::npos);
 }
 
-TEST_F(BillingRoutes, GrantsAreReadAndRenewedOnlyByTheirOwnParty) {
+TEST_P(BillingRoutes, GrantsAreReadAndRenewedOnlyByTheirOwnParty) {
     auto owner = customer("owner");
     auto other = customer("nosy");
     auto body = order(owner, lines({{"bundle.crm", "team", 25},
@@ -397,7 +399,7 @@ TEST_F(BillingRoutes, GrantsAreReadAndRenewedOnlyByTheirOwnParty) {
     EXPECT_EQ(after[2].at("auto_renewal"), true);
 }
 
-TEST_F(BillingRoutes, SavedCardsKeepExactlyOneDefaultAndOnlyTheirOwner) {
+TEST_P(BillingRoutes, SavedCardsKeepExactlyOneDefaultAndOnlyTheirOwner) {
     auto owner = customer("wallet");
     auto other = customer("pickpocket");
     const auto add = [&](Customer& who, const char* last4, bool make_default) {
@@ -492,7 +494,7 @@ TEST_F(BillingRoutes, SavedCardsKeepExactlyOneDefaultAndOnlyTheirOwner) {
     EXPECT_EQ(platform.count("payment_methods"), 3);
 }
 
-TEST_F(BillingRoutes, TicketsAreListedToTheirOwnPartyAndConfirmedByMail) {
+TEST_P(BillingRoutes, TicketsAreListedToTheirOwnPartyAndConfirmedByMail) {
     auto owner = customer("asker");
     auto other = customer("lurker");
     const json ticket = {{"party_id", owner.party_id},
@@ -541,7 +543,7 @@ TEST_F(BillingRoutes, TicketsAreListedToTheirOwnPartyAndConfirmedByMail) {
     EXPECT_EQ(platform.count("support_tickets"), 1);
 }
 
-TEST_F(BillingRoutes, APartyFilesTicketsWithinADailyLimitAndASize) {
+TEST_P(BillingRoutes, APartyFilesTicketsWithinADailyLimitAndASize) {
     auto owner = customer("chatty");
     const auto file = [&](const std::string& subject, const std::string& message) {
         return owner.client
@@ -561,7 +563,7 @@ TEST_F(BillingRoutes, APartyFilesTicketsWithinADailyLimitAndASize) {
     EXPECT_EQ(file("The next day", "Help"), "");
 }
 
-TEST_F(BillingRoutes, AdminListingsNeedALiveAdminToken) {
+TEST_P(BillingRoutes, AdminListingsNeedALiveAdminToken) {
     auto party = customer("insider");
     const std::string token = admin_token();
     const struct {
@@ -589,7 +591,7 @@ TEST_F(BillingRoutes, AdminListingsNeedALiveAdminToken) {
         401);
 }
 
-TEST_F(BillingRoutes, AClientsFiguresComeFromItsGrantsAndTickets) {
+TEST_P(BillingRoutes, AClientsFiguresComeFromItsGrantsAndTickets) {
     auto client = customer("figures");
     auto quiet = customer("quiet");
     auto annual = order(client, lines({{"bundle.crm", "team", 25}, {"zorvmail", "free", 3}}));
@@ -650,6 +652,9 @@ TEST_F(BillingRoutes, AClientsFiguresComeFromItsGrantsAndTickets) {
             .json.at("tickets");
     EXPECT_EQ(tickets.size(), 4u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Storage, BillingRoutes, ::testing::ValuesIn(testing::every_storage()),
+                         testing::storage_name);
 
 }  // namespace
 }  // namespace meridel::platform

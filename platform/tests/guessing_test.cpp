@@ -40,7 +40,7 @@ std::string device_cookie_of(const testing::Answer& answer) {
     return {};
 }
 
-class Guessing : public ::testing::Test {
+class Guessing : public testing::OnEachStorage {
   protected:
     void SetUp() override {
         const auto hash = hash_password(kPassword);
@@ -80,10 +80,10 @@ class Guessing : public ::testing::Test {
 
     static constexpr const char* kEmail = "ada@acme.example";
     static constexpr const char* kPassword = "Corr3ct-Horse!";
-    testing::TestPlatform platform;
+    testing::TestPlatform platform{GetParam()};
 };
 
-TEST_F(Guessing, AKnownBrowserSignsInWhileItsAccountAndAddressAreFlooded) {
+TEST_P(Guessing, AKnownBrowserSignsInWhileItsAccountAndAddressAreFlooded) {
     for (const auto& door : doors()) {
         SCOPED_TRACE(door.name);
         const auto first = guess(door.path, door.email, door.password);
@@ -122,7 +122,7 @@ TEST_F(Guessing, AKnownBrowserSignsInWhileItsAccountAndAddressAreFlooded) {
     }
 }
 
-TEST_F(Guessing, WrongGuessesAtUnknownAccountsHoldAnAddressForAMinuteAtMost) {
+TEST_P(Guessing, WrongGuessesAtUnknownAccountsHoldAnAddressForAMinuteAtMost) {
     const auto& address = GuessThrottle::kPasswordPerAddress;
     // However long the flood goes on, the wait it causes never grows past the address's ceiling.
     for (int round = 0; round < 12; ++round) {
@@ -137,7 +137,7 @@ TEST_F(Guessing, WrongGuessesAtUnknownAccountsHoldAnAddressForAMinuteAtMost) {
     EXPECT_TRUE(guess(kLogin, kEmail, kPassword).json.contains("party_id"));
 }
 
-TEST_F(Guessing, CouponAndSignUpCodeGuessesAreLimitedPerAddress) {
+TEST_P(Guessing, CouponAndSignUpCodeGuessesAreLimitedPerAddress) {
     struct Case {
         const char* name;
         std::string path;
@@ -170,7 +170,7 @@ TEST_F(Guessing, CouponAndSignUpCodeGuessesAreLimitedPerAddress) {
     }
 }
 
-TEST_F(Guessing, ConcurrentWrongGuessesAreAllCounted) {
+TEST_P(Guessing, ConcurrentWrongGuessesAreAllCounted) {
     constexpr int kGuesses = 64;
     std::vector<std::string> words(kGuesses);
     std::vector<std::thread> guessers;
@@ -192,7 +192,7 @@ TEST_F(Guessing, ConcurrentWrongGuessesAreAllCounted) {
     EXPECT_EQ(guess(kLogin, kEmail, kPassword).json.value("error", ""), "too_many_attempts");
 }
 
-TEST_F(Guessing, AFullHashingQueueAnswersBusyAndCountsNothing) {
+TEST_P(Guessing, AFullHashingQueueAnswersBusyAndCountsNothing) {
     std::vector<HashingSlot> taken;
     while (auto slot = HashingSlot::take()) taken.push_back(std::move(*slot));
     ASSERT_EQ(taken.size(), static_cast<std::size_t>(HashingSlot::kPlaces));
@@ -233,6 +233,9 @@ TEST_F(Guessing, AFullHashingQueueAnswersBusyAndCountsNothing) {
     taken.pop_back();
     EXPECT_TRUE(guess(kLogin, kEmail, kPassword).json.contains("party_id"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Storage, Guessing, ::testing::ValuesIn(testing::every_storage()),
+                         testing::storage_name);
 
 }  // namespace
 }  // namespace meridel::platform

@@ -29,7 +29,7 @@ struct Account {
 };
 
 /// Two organisations whose administrators are signed in, one client each.
-class SecondFactor : public ::testing::Test {
+class SecondFactor : public testing::OnEachStorage {
   protected:
     void SetUp() override {
         const std::vector<Account> seeded = {organisation_of("Acme", "acme.test"),
@@ -97,7 +97,7 @@ class SecondFactor : public ::testing::Test {
         return provider.Post("/daravev/authorize", form);
     }
 
-    testing::TestPlatform platform;
+    testing::TestPlatform platform{GetParam()};
     testing::PortalClient client{platform};
     testing::PortalClient other_client{platform};
     httplib::SSLClient provider{"127.0.0.1", platform.port()};
@@ -106,7 +106,7 @@ class SecondFactor : public ::testing::Test {
     std::string other_party;
 };
 
-TEST_F(SecondFactor, EveryEndpointServesOnlyTheSessionsOwnParty) {
+TEST_P(SecondFactor, EveryEndpointServesOnlyTheSessionsOwnParty) {
     for (const auto& path : {kSetup, kVerify, kDisable}) {
         const nlohmann::json theirs = {
             {"party_id", other_party}, {"secret", "JBSWY3DPEHPK3PXP"}, {"code", "123456"}};
@@ -117,7 +117,7 @@ TEST_F(SecondFactor, EveryEndpointServesOnlyTheSessionsOwnParty) {
     EXPECT_EQ(platform.count("mfa_factors"), 0);
 }
 
-TEST_F(SecondFactor, EnrolmentTrustsOnlyTheStoredPendingSecret) {
+TEST_P(SecondFactor, EnrolmentTrustsOnlyTheStoredPendingSecret) {
     const auto setup = client.sealed_post(kSetup, {{"party_id", party}}).json;
     EXPECT_EQ(setup.at("enrolled"), false);
     EXPECT_EQ(setup.at("account_label"), owner.email);
@@ -161,7 +161,7 @@ TEST_F(SecondFactor, EnrolmentTrustsOnlyTheStoredPendingSecret) {
     EXPECT_EQ(stored.find(to_text(*base32_decode(secret))), std::string::npos);
 }
 
-TEST_F(SecondFactor, AnUnconfirmedSecretIsReplacedAfterAWhile) {
+TEST_P(SecondFactor, AnUnconfirmedSecretIsReplacedAfterAWhile) {
     const auto first = client.sealed_post(kSetup, {{"party_id", party}}).json.at("secret");
     platform.clock().advance(kPendingSecretReuseSeconds);
     const auto second = client.sealed_post(kSetup, {{"party_id", party}}).json.at("secret");
@@ -173,7 +173,7 @@ TEST_F(SecondFactor, AnUnconfirmedSecretIsReplacedAfterAWhile) {
         nlohmann::json({{"ok", false}}));
 }
 
-TEST_F(SecondFactor, SignInCodesAreTakenOnceAndOnlyOneStepEitherSide) {
+TEST_P(SecondFactor, SignInCodesAreTakenOnceAndOnlyOneStepEitherSide) {
     const std::string secret = enrol();  // took the current step's code
     const struct {
         const char* name;
@@ -203,7 +203,7 @@ TEST_F(SecondFactor, SignInCodesAreTakenOnceAndOnlyOneStepEitherSide) {
         << "a party without the factor";
 }
 
-TEST_F(SecondFactor, PasswordSignInOfAnEnrolledPartyNeverOpensASession) {
+TEST_P(SecondFactor, PasswordSignInOfAnEnrolledPartyNeverOpensASession) {
     enrol();
     const auto sessions = platform.count("sessions");
     testing::PortalClient browser(platform);
@@ -216,7 +216,7 @@ TEST_F(SecondFactor, PasswordSignInOfAnEnrolledPartyNeverOpensASession) {
     EXPECT_EQ(platform.count("sessions"), sessions);
 }
 
-TEST_F(SecondFactor, SingleSignOnAsksForTheCodeAfterThePassword) {
+TEST_P(SecondFactor, SingleSignOnAsksForTheCodeAfterThePassword) {
     const std::string secret = enrol();
     const auto id = open_sign_in();
     const auto asked =
@@ -245,7 +245,7 @@ TEST_F(SecondFactor, SingleSignOnAsksForTheCodeAfterThePassword) {
         << "the request is used up";
 }
 
-TEST_F(SecondFactor, SingleSignOnGivesUpAfterTooManyWrongCodes) {
+TEST_P(SecondFactor, SingleSignOnGivesUpAfterTooManyWrongCodes) {
     const std::string secret = enrol();
     const auto id = open_sign_in();
     submit({{"request", id}, {"email", owner.email}, {"password", owner.password}});
@@ -259,7 +259,7 @@ TEST_F(SecondFactor, SingleSignOnGivesUpAfterTooManyWrongCodes) {
     EXPECT_FALSE(submit({{"request", id}, {"code", code(secret, 1)}})->has_header("Location"));
 }
 
-TEST_F(SecondFactor, CodeGuessingAcrossFreshSignInsStopsWithinTheLimit) {
+TEST_P(SecondFactor, CodeGuessingAcrossFreshSignInsStopsWithinTheLimit) {
     const std::string secret = enrol();
     const auto limit = GuessThrottle::kCodePerParty.free_failures;
     // Each sign-in is started afresh with the right password and tries two wrong codes: the
@@ -293,7 +293,7 @@ TEST_F(SecondFactor, CodeGuessingAcrossFreshSignInsStopsWithinTheLimit) {
     EXPECT_NE(approved->get_header_value("Location").find("code="), std::string::npos);
 }
 
-TEST_F(SecondFactor, DisablingRestoresPasswordSignInAndStartsOverWithAFreshSecret) {
+TEST_P(SecondFactor, DisablingRestoresPasswordSignInAndStartsOverWithAFreshSecret) {
     const std::string secret = enrol();
     EXPECT_EQ(client.sealed_post(kDisable, {{"party_id", party}}).json,
               nlohmann::json({{"ok", true}}));
@@ -303,6 +303,9 @@ TEST_F(SecondFactor, DisablingRestoresPasswordSignInAndStartsOverWithAFreshSecre
     EXPECT_EQ(setup.at("enrolled"), false);
     EXPECT_NE(setup.at("secret"), secret);
 }
+
+INSTANTIATE_TEST_SUITE_P(Storage, SecondFactor, ::testing::ValuesIn(testing::every_storage()),
+                         testing::storage_name);
 
 }  // namespace
 }  // namespace meridel::platform::identity

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <latch>
 #include <map>
 #include <regex>
 #include <string>
+#include <thread>
 
 #include "app/data_folder.hpp"
 #include "core/base64url.hpp"
@@ -50,7 +52,7 @@ nlohmann::json json_part(const std::string& token, int index) {
 }
 
 /// The real platform with one organisation, and a client that does not follow redirects.
-class ProviderTest : public ::testing::Test {
+class ProviderTest : public testing::OnEachStorage {
   protected:
     void SetUp() override {
         const auto hash = hash_password(kPassword);
@@ -131,13 +133,13 @@ class ProviderTest : public ::testing::Test {
         return nlohmann::json::parse(answer->body).value("error", "");
     }
 
-    testing::TestPlatform platform_;
+    testing::TestPlatform platform_{GetParam()};
     httplib::SSLClient client_{"127.0.0.1", platform_.port()};
     identity::PartyRecord party_;
     std::string origin_;
 };
 
-TEST_F(ProviderTest, DiscoveryDocumentDescribesTheCodeFlowUnderTheIssuer) {
+TEST_P(ProviderTest, DiscoveryDocumentDescribesTheCodeFlowUnderTheIssuer) {
     const auto answer = client_.Get("/daravev/.well-known/openid-configuration");
     ASSERT_EQ(answer->status, 200);
     const auto doc = nlohmann::json::parse(answer->body);
@@ -154,7 +156,7 @@ TEST_F(ProviderTest, DiscoveryDocumentDescribesTheCodeFlowUnderTheIssuer) {
               doc["scopes_supported"].end());
 }
 
-TEST_F(ProviderTest, SignInReturnsStateUnchangedAndTheIdTokenVerifiesWithThePublishedKeys) {
+TEST_P(ProviderTest, SignInReturnsStateUnchangedAndTheIdTokenVerifiesWithThePublishedKeys) {
     const auto redirect = sign_in(callback());
     ASSERT_EQ(redirect.rfind(callback() + "?", 0), 0u);
     auto fields = query_of(redirect);
@@ -207,7 +209,7 @@ TEST_F(ProviderTest, SignInReturnsStateUnchangedAndTheIdTokenVerifiesWithThePubl
     EXPECT_EQ(error_of(refused), "invalid_token");
 }
 
-TEST_F(ProviderTest, TheDesktopPageOriginIsReachedByAPageBecauseWebViewsRefuseSuchRedirects) {
+TEST_P(ProviderTest, TheDesktopPageOriginIsReachedByAPageBecauseWebViewsRefuseSuchRedirects) {
     const auto id = open_sign_in(authorize_params("meridel://localhost/auth/callback"));
     const auto answer =
         client_.Post("/daravev/authorize",
@@ -224,7 +226,7 @@ TEST_F(ProviderTest, TheDesktopPageOriginIsReachedByAPageBecauseWebViewsRefuseSu
               200);
 }
 
-TEST_F(ProviderTest, TheDesktopPageMayCallTheProviderAndLeaveItsSignInPageForTheAppScheme) {
+TEST_P(ProviderTest, TheDesktopPageMayCallTheProviderAndLeaveItsSignInPageForTheAppScheme) {
     const httplib::Headers app{{"Origin", "meridel://localhost"}};
     auto preflight = app;
     preflight.emplace("Access-Control-Request-Method", "GET");
@@ -244,7 +246,7 @@ TEST_F(ProviderTest, TheDesktopPageMayCallTheProviderAndLeaveItsSignInPageForThe
               std::string::npos);
 }
 
-TEST_F(ProviderTest, AWrongPasswordShowsTheFormAgainWithoutACode) {
+TEST_P(ProviderTest, AWrongPasswordShowsTheFormAgainWithoutACode) {
     const auto id = open_sign_in(authorize_params(callback()));
     const auto answer =
         client_.Post("/daravev/authorize",
@@ -258,7 +260,7 @@ TEST_F(ProviderTest, AWrongPasswordShowsTheFormAgainWithoutACode) {
 
 // The portal's service calls carry the platform's session cookie and no token: a sign-in here
 // must give the browser that session, or the signed-in person can read and order nothing.
-TEST_F(ProviderTest, SigningInOpensThePartysSessionForTheServicesAndCancellingDoesNot) {
+TEST_P(ProviderTest, SigningInOpensThePartysSessionForTheServicesAndCancellingDoesNot) {
     const auto id = open_sign_in(authorize_params(callback()));
     const auto answer =
         client_.Post("/daravev/authorize",
@@ -281,7 +283,7 @@ TEST_F(ProviderTest, SigningInOpensThePartysSessionForTheServicesAndCancellingDo
     EXPECT_FALSE(cancelled->has_header("Set-Cookie"));
 }
 
-TEST_F(ProviderTest, AuthorizationRequestsAreRefused) {
+TEST_P(ProviderTest, AuthorizationRequestsAreRefused) {
     struct Case {
         const char* what;
         std::string name;
@@ -321,7 +323,7 @@ TEST_F(ProviderTest, AuthorizationRequestsAreRefused) {
     }
 }
 
-TEST_F(ProviderTest, TheCodeExchangeRequiresTheMatchingVerifier) {
+TEST_P(ProviderTest, TheCodeExchangeRequiresTheMatchingVerifier) {
     const std::vector<std::pair<const char*, std::string>> refused = {
         {"no verifier", ""},
         {"another verifier", "x" + std::string(kVerifier).substr(1)},
@@ -334,7 +336,7 @@ TEST_F(ProviderTest, TheCodeExchangeRequiresTheMatchingVerifier) {
     }
 }
 
-TEST_F(ProviderTest, ACodeWorksOnceAndItsReuseRevokesWhatItGave) {
+TEST_P(ProviderTest, ACodeWorksOnceAndItsReuseRevokesWhatItGave) {
     const auto code = fresh_code();
     const auto first = exchange(code);
     ASSERT_EQ(first->status, 200);
@@ -346,13 +348,40 @@ TEST_F(ProviderTest, ACodeWorksOnceAndItsReuseRevokesWhatItGave) {
     EXPECT_EQ(error_of(refresh(refresh_token)), "invalid_grant");
 }
 
-TEST_F(ProviderTest, ACodeExpiresWithinAMinute) {
+// Each exchange has a connection of its own: the code must still be redeemed once.
+TEST_P(ProviderTest, ACodeExchangedConcurrentlyIsRedeemedOnce) {
+    const auto code = fresh_code();
+    constexpr int kExchanges = 4;
+    std::latch start(kExchanges);
+    std::vector<int> statuses(kExchanges, 0);
+    std::vector<std::thread> exchanges;
+    for (int i = 0; i < kExchanges; ++i) {
+        exchanges.emplace_back([&, i] {
+            httplib::SSLClient own("127.0.0.1", platform_.port());
+            own.set_ca_cert_path(platform_.data().tls_certificate().c_str());
+            own.enable_server_certificate_verification(true);
+            start.arrive_and_wait();
+            const auto answer =
+                own.Post("/daravev/token", httplib::Params{{"grant_type", "authorization_code"},
+                                                           {"code", code},
+                                                           {"redirect_uri", callback()},
+                                                           {"client_id", kClient},
+                                                           {"code_verifier", kVerifier}});
+            statuses[static_cast<std::size_t>(i)] = answer ? answer->status : -1;
+        });
+    }
+    for (auto& thread : exchanges) thread.join();
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 200), 1);
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 400), kExchanges - 1);
+}
+
+TEST_P(ProviderTest, ACodeExpiresWithinAMinute) {
     const auto code = fresh_code();
     platform_.clock().advance(61);
     EXPECT_EQ(error_of(exchange(code)), "invalid_grant");
 }
 
-TEST_F(ProviderTest, RefreshTokensRotateAndAReplayedOneEndsTheFamily) {
+TEST_P(ProviderTest, RefreshTokensRotateAndAReplayedOneEndsTheFamily) {
     const auto first = nlohmann::json::parse(exchange(fresh_code())->body);
     const std::string original = first["refresh_token"];
 
@@ -367,7 +396,7 @@ TEST_F(ProviderTest, RefreshTokensRotateAndAReplayedOneEndsTheFamily) {
     EXPECT_EQ(error_of(refresh(rotated)), "invalid_grant");
 }
 
-TEST_F(ProviderTest, TurningTwoFactorOnEndsTheRefreshTokensOfEarlierSignIns) {
+TEST_P(ProviderTest, TurningTwoFactorOnEndsTheRefreshTokensOfEarlierSignIns) {
     const std::string before = nlohmann::json::parse(exchange(fresh_code())->body)["refresh_token"];
     platform_.clock().advance(60);
     platform_.platform().database().with([&](const Connection& c) {
@@ -377,7 +406,7 @@ TEST_F(ProviderTest, TurningTwoFactorOnEndsTheRefreshTokensOfEarlierSignIns) {
     EXPECT_EQ(error_of(refresh(before)), "invalid_grant") << "given without a code";
 }
 
-TEST_F(ProviderTest, WithoutOfflineAccessThereIsNoRefreshToken) {
+TEST_P(ProviderTest, WithoutOfflineAccessThereIsNoRefreshToken) {
     auto params = authorize_params(callback());
     params.erase("scope");
     params.emplace("scope", "openid email");
@@ -392,7 +421,7 @@ TEST_F(ProviderTest, WithoutOfflineAccessThereIsNoRefreshToken) {
     EXPECT_FALSE(json_part(tokens["id_token"], 1).contains("meridel.tenant_id"));
 }
 
-TEST_F(ProviderTest, TheSigningKeyIsOwnerOnlyAndKeptAcrossStarts) {
+TEST_P(ProviderTest, TheSigningKeyIsOwnerOnlyAndKeptAcrossStarts) {
     struct stat info {};
     ASSERT_EQ(::stat(key_file().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -403,7 +432,7 @@ TEST_F(ProviderTest, TheSigningKeyIsOwnerOnlyAndKeptAcrossStarts) {
     EXPECT_EQ(key.key_set(), published);
 }
 
-TEST_F(ProviderTest, ForgedOrMissingCredentialsAreRefusedWithTheRightChallenge) {
+TEST_P(ProviderTest, ForgedOrMissingCredentialsAreRefusedWithTheRightChallenge) {
     const auto part = [](const nlohmann::json& value) {
         return base64url_encode(to_bytes(value.dump()));
     };
@@ -435,7 +464,7 @@ TEST_F(ProviderTest, ForgedOrMissingCredentialsAreRefusedWithTheRightChallenge) 
     EXPECT_EQ(stranger->get_header_value("WWW-Authenticate").rfind("Basic ", 0), 0u);
 }
 
-TEST_F(ProviderTest, ANonceThatIsNotTextIsRefusedBeforeAnyCodeExists) {
+TEST_P(ProviderTest, ANonceThatIsNotTextIsRefusedBeforeAnyCodeExists) {
     auto params = authorize_params(callback());
     params.erase("nonce");
     params.emplace("nonce", "n\xff\xfe");
@@ -445,7 +474,7 @@ TEST_F(ProviderTest, ANonceThatIsNotTextIsRefusedBeforeAnyCodeExists) {
     EXPECT_EQ(platform_.count("oidc_codes"), 0);
 }
 
-TEST_F(ProviderTest, AFailureThatIsNotTheClientsLeavesTheCodeForTheNextTry) {
+TEST_P(ProviderTest, AFailureThatIsNotTheClientsLeavesTheCodeForTheNextTry) {
     const auto code = fresh_code();
     const auto rename = [&](const char* from, const char* to) {
         platform_.platform().database().with([&](const Connection& c) {
@@ -463,7 +492,7 @@ TEST_F(ProviderTest, AFailureThatIsNotTheClientsLeavesTheCodeForTheNextTry) {
     EXPECT_EQ(platform_.count("oidc_refresh_tokens"), 1);
 }
 
-TEST_F(ProviderTest, ARefusedScopeLeavesTheRefreshTokenUsable) {
+TEST_P(ProviderTest, ARefusedScopeLeavesTheRefreshTokenUsable) {
     const std::string original =
         nlohmann::json::parse(exchange(fresh_code())->body)["refresh_token"];
     const auto widened = token({{"grant_type", "refresh_token"},
@@ -481,7 +510,7 @@ TEST_F(ProviderTest, ARefusedScopeLeavesTheRefreshTokenUsable) {
     EXPECT_EQ(nlohmann::json::parse(narrowed->body)["scope"], "openid email");
 }
 
-TEST_F(ProviderTest, TheTokenEndpointReadsItsFormBodyOnly) {
+TEST_P(ProviderTest, TheTokenEndpointReadsItsFormBodyOnly) {
     const auto code = fresh_code();
     const std::string query = "/daravev/token?grant_type=authorization_code&code=" + code +
                               "&client_id=" + kClient + "&code_verifier=" + kVerifier +
@@ -492,7 +521,7 @@ TEST_F(ProviderTest, TheTokenEndpointReadsItsFormBodyOnly) {
     EXPECT_EQ(exchange(code)->status, 200) << "the code was not touched";
 }
 
-TEST_F(ProviderTest, AnAnonymousFloodFromOneAddressLeavesStartedAndNewSignInsUsable) {
+TEST_P(ProviderTest, AnAnonymousFloodFromOneAddressLeavesStartedAndNewSignInsUsable) {
     const auto mine = open_sign_in(authorize_params(callback()));
     int refused = 0;
     for (int i = 0; i < 2000; ++i) {
@@ -522,7 +551,7 @@ TEST_F(ProviderTest, AnAnonymousFloodFromOneAddressLeavesStartedAndNewSignInsUsa
     EXPECT_FALSE(query_of(answer->get_header_value("Location"))["code"].empty());
 }
 
-TEST_F(ProviderTest, AFullTableDropsTheOldestAnonymousSignInsBeforeRefusing) {
+TEST_P(ProviderTest, AFullTableDropsTheOldestAnonymousSignInsBeforeRefusing) {
     auto& db = platform_.platform().database();
     const GuessThrottle throttle(db, platform_.clock());
     PendingRequests pending(db, platform_.clock(), throttle, 3);
@@ -551,6 +580,9 @@ TEST_F(ProviderTest, AFullTableDropsTheOldestAnonymousSignInsBeforeRefusing) {
     EXPECT_EQ(std::get<PendingRefusal>(refused).status, 503);
     for (const auto& id : {waiting, newer, fourth}) EXPECT_TRUE(pending.awaited_party(id));
 }
+
+INSTANTIATE_TEST_SUITE_P(Storage, ProviderTest, ::testing::ValuesIn(testing::every_storage()),
+                         testing::storage_name);
 
 }  // namespace
 }  // namespace meridel::platform::oidc

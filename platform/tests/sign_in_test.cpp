@@ -20,7 +20,7 @@ const std::string kLogin = "/api/zeruzo/api/v1/auth/login";
 const std::string kAdminLogin = "/api/zizovirured/api/v1/admin/login";
 const std::string kProfile = "/api/zizovirured/api/v1/me?party_id=";
 
-class SignIn : public ::testing::Test {
+class SignIn : public testing::OnEachStorage {
   protected:
     void SetUp() override {
         first = organisation("Halvorsen Marine Logistics", "halvorsen-marine.example");
@@ -43,13 +43,13 @@ class SignIn : public ::testing::Test {
         return account;
     }
 
-    testing::TestPlatform platform;
+    testing::TestPlatform platform{GetParam()};
     testing::PortalClient client{platform};
     SeededAccount first;
     SeededAccount second;
 };
 
-TEST_F(SignIn, PasswordSignInAnswersThePartyAndOpensASession) {
+TEST_P(SignIn, PasswordSignInAnswersThePartyAndOpensASession) {
     const auto answer =
         client.sealed_post(kLogin, {{"email", first.email}, {"password", first.password}});
     ASSERT_EQ(answer.status, 200);
@@ -69,7 +69,7 @@ TEST_F(SignIn, PasswordSignInAnswersThePartyAndOpensASession) {
               answer.json.at("party_id"));
 }
 
-TEST_F(SignIn, WrongCredentialsAreRefusedWithoutASession) {
+TEST_P(SignIn, WrongCredentialsAreRefusedWithoutASession) {
     const std::pair<std::string, std::string> attempts[] = {
         {first.email, second.password},
         {first.email, first.password + "x"},
@@ -85,7 +85,7 @@ TEST_F(SignIn, WrongCredentialsAreRefusedWithoutASession) {
     EXPECT_EQ(platform.count("sessions"), 0);
 }
 
-TEST_F(SignIn, APartyReadsOnlyItsOwnProfile) {
+TEST_P(SignIn, APartyReadsOnlyItsOwnProfile) {
     const auto mine =
         client.sealed_post(kLogin, {{"email", first.email}, {"password", first.password}});
     testing::PortalClient other(platform);
@@ -105,7 +105,7 @@ TEST_F(SignIn, APartyReadsOnlyItsOwnProfile) {
     EXPECT_EQ(stranger.get(kProfile + my_id).status, 401);
 }
 
-TEST_F(SignIn, OperatorSignsInToTheConsoleWithItsOwnPassword) {
+TEST_P(SignIn, OperatorSignsInToTheConsoleWithItsOwnPassword) {
     auto generated =
         ensure_operator(platform.platform().database(), platform.clock(), "Op3rator!pass");
     ASSERT_TRUE(generated);
@@ -127,7 +127,7 @@ TEST_F(SignIn, OperatorSignsInToTheConsoleWithItsOwnPassword) {
     EXPECT_EQ(platform.count("admin_tokens"), 1);
 }
 
-TEST_F(SignIn, AdminTokensEndAfterEightIdleHours) {
+TEST_P(SignIn, AdminTokensEndAfterEightIdleHours) {
     ASSERT_TRUE(ensure_operator(platform.platform().database(), platform.clock(), "Op3rator!pass"));
     const auto token = client
                            .sealed_post(kAdminLogin, {{"email", kConsoleAdminEmail},
@@ -155,7 +155,7 @@ TEST_F(SignIn, AdminTokensEndAfterEightIdleHours) {
               0);
 }
 
-TEST_F(SignIn, GuessesWaitAGrowingDelayAndARefusedGuessSaysItWasNotChecked) {
+TEST_P(SignIn, GuessesWaitAGrowingDelayAndARefusedGuessSaysItWasNotChecked) {
     const auto login = [&](const std::string& email, const std::string& password) {
         testing::PortalClient fresh(platform);
         return fresh.sealed_post(kLogin, {{"email", email}, {"password", password}}).json;
@@ -191,6 +191,9 @@ TEST_F(SignIn, GuessesWaitAGrowingDelayAndARefusedGuessSaysItWasNotChecked) {
     platform.clock().advance(expected);
     EXPECT_TRUE(login(first.email, first.password).contains("party_id"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Storage, SignIn, ::testing::ValuesIn(testing::every_storage()),
+                         testing::storage_name);
 
 }  // namespace
 }  // namespace meridel::platform

@@ -21,7 +21,7 @@ const std::string kProfile = kBilling + "me?party_id=";
 constexpr const char* kEmail = "ada@acme.example";
 constexpr const char* kPassword = "Corr3ct-Horse!";
 
-class SignOut : public ::testing::Test {
+class SignOut : public testing::OnEachStorage {
   protected:
     void SetUp() override {
         const auto hash = hash_password(kPassword);
@@ -60,11 +60,11 @@ class SignOut : public ::testing::Test {
         });
     }
 
-    testing::TestPlatform platform;
+    testing::TestPlatform platform{GetParam()};
     std::string party;
 };
 
-TEST_F(SignOut, SigningOutMakesTheOldCookieUselessAndLeavesOtherBrowsersSignedIn) {
+TEST_P(SignOut, SigningOutMakesTheOldCookieUselessAndLeavesOtherBrowsersSignedIn) {
     auto browser = signed_in();
     auto elsewhere = signed_in();
     const std::string old_cookie = browser->session_cookie();
@@ -88,7 +88,7 @@ TEST_F(SignOut, SigningOutMakesTheOldCookieUselessAndLeavesOtherBrowsersSignedIn
     EXPECT_EQ(platform.count("sessions"), 1);
 }
 
-TEST_F(SignOut, TheConsolesSignOutMakesTheAdminTokenUseless) {
+TEST_P(SignOut, TheConsolesSignOutMakesTheAdminTokenUseless) {
     ASSERT_TRUE(
         billing::ensure_operator(platform.platform().database(), platform.clock(), kPassword));
     testing::PortalClient console(platform);
@@ -106,7 +106,7 @@ TEST_F(SignOut, TheConsolesSignOutMakesTheAdminTokenUseless) {
     EXPECT_EQ(platform.count("admin_tokens"), 0);
 }
 
-TEST_F(SignOut, TurningTwoFactorOnEndsEveryOtherSessionOfTheParty) {
+TEST_P(SignOut, TurningTwoFactorOnEndsEveryOtherSessionOfTheParty) {
     auto enrolling = signed_in();
     std::vector<std::unique_ptr<testing::PortalClient>> others;
     for (int i = 0; i < 3; ++i) others.push_back(signed_in());
@@ -126,7 +126,7 @@ TEST_F(SignOut, TurningTwoFactorOnEndsEveryOtherSessionOfTheParty) {
     for (auto& other : others) EXPECT_EQ(profile_status(*other), 401);
 }
 
-TEST_F(SignOut, ASessionsUseIsWrittenAtMostOnceAMinuteAndExpiredSessionsArePurged) {
+TEST_P(SignOut, ASessionsUseIsWrittenAtMostOnceAMinuteAndExpiredSessionsArePurged) {
     auto browser = signed_in();
     auto idle = signed_in();
     const auto opened = platform.clock().now();
@@ -153,6 +153,9 @@ TEST_F(SignOut, ASessionsUseIsWrittenAtMostOnceAMinuteAndExpiredSessionsArePurge
     EXPECT_EQ(platform.count("sessions"), 1) << "only the idle session is purged";
     EXPECT_EQ(profile_status(*idle), 401);
 }
+
+INSTANTIATE_TEST_SUITE_P(Storage, SignOut, ::testing::ValuesIn(testing::every_storage()),
+                         testing::storage_name);
 
 }  // namespace
 }  // namespace meridel::platform

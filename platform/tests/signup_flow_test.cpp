@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <latch>
 #include <regex>
+#include <thread>
 
 #include "identity/signup.hpp"
 #include "support/test_platform.hpp"
@@ -26,9 +28,9 @@ nlohmann::json application(const std::string& name = "Acme Rockets",
             {"mailbox_live", true}};
 }
 
-class SignupFlow : public ::testing::Test {
+class SignupFlow : public testing::OnEachStorage {
   protected:
-    testing::TestPlatform platform;
+    testing::TestPlatform platform{GetParam()};
     testing::PortalClient client{platform};
 
     std::string request_code(const nlohmann::json& app = application()) {
@@ -45,7 +47,7 @@ class SignupFlow : public ::testing::Test {
     }
 };
 
-TEST_F(SignupFlow, VerifiedCodeCreatesTheOrganisationAndASession) {
+TEST_P(SignupFlow, VerifiedCodeCreatesTheOrganisationAndASession) {
     const auto requested = client.sealed_post(kRequestOtp, application());
     EXPECT_EQ(requested.content_type, "application/meridel-sealed; v=1");
     EXPECT_EQ(requested.json.at("delivery_email"), "wile@acme-rockets.example");
@@ -83,7 +85,34 @@ TEST_F(SignupFlow, VerifiedCodeCreatesTheOrganisationAndASession) {
               "organisation_domain_taken");
 }
 
-TEST_F(SignupFlow, WrongCodesCountUntilTheRequestLocks) {
+// The same sign-up confirmed from several connections at once makes one organisation.
+TEST_P(SignupFlow, ASignUpConfirmedConcurrentlyMakesOneAccount) {
+    const std::string otp_id = request_code();
+    const std::string code = client.latest_code("wile@acme-rockets.example");
+    constexpr int kConfirmations = 4;
+    std::vector<std::unique_ptr<testing::PortalClient>> clients;
+    for (int i = 0; i < kConfirmations; ++i) {
+        clients.push_back(std::make_unique<testing::PortalClient>(platform));
+    }
+    std::latch start(kConfirmations);
+    std::vector<std::string> words(kConfirmations);
+    std::vector<std::thread> confirmations;
+    for (int i = 0; i < kConfirmations; ++i) {
+        confirmations.emplace_back([&, i] {
+            start.arrive_and_wait();
+            const auto answer = clients[static_cast<std::size_t>(i)]->sealed_post(
+                kVerifyOtp, {{"otp_id", otp_id}, {"code", code}});
+            words[static_cast<std::size_t>(i)] = answer.json.value("error", "made");
+        });
+    }
+    for (auto& thread : confirmations) thread.join();
+    EXPECT_EQ(std::count(words.begin(), words.end(), "made"), 1);
+    EXPECT_EQ(std::count(words.begin(), words.end(), "otp_expired"), kConfirmations - 1);
+    EXPECT_EQ(platform.count("tenants"), 1);
+    EXPECT_EQ(platform.count("parties"), 1);
+}
+
+TEST_P(SignupFlow, WrongCodesCountUntilTheRequestLocks) {
     const std::string otp_id = request_code();
     const std::string code = client.latest_code("wile@acme-rockets.example");
     for (int attempt = 1; attempt < kSignupCodeMaxFailures; ++attempt) {
@@ -96,7 +125,7 @@ TEST_F(SignupFlow, WrongCodesCountUntilTheRequestLocks) {
     EXPECT_EQ(platform.count("sessions"), 0);
 }
 
-TEST_F(SignupFlow, CodesExpireAfterTenMinutes) {
+TEST_P(SignupFlow, CodesExpireAfterTenMinutes) {
     const std::string first = request_code();
     const std::string first_code = client.latest_code("wile@acme-rockets.example");
     platform.clock().advance(kSignupCodeLifetimeSeconds - 1);
@@ -109,7 +138,7 @@ TEST_F(SignupFlow, CodesExpireAfterTenMinutes) {
     EXPECT_FALSE(verify(second, second_code).json.empty());
 }
 
-TEST_F(SignupFlow, ANewCodeReplacesTheOldOneAndBuysNoMoreGuesses) {
+TEST_P(SignupFlow, ANewCodeReplacesTheOldOneAndBuysNoMoreGuesses) {
     const std::string first = request_code();
     const std::string first_code = client.latest_code("wile@acme-rockets.example");
     EXPECT_EQ(verify(first, wrong(first_code)).json.at("error"), "otp_mismatch");
@@ -127,7 +156,7 @@ TEST_F(SignupFlow, ANewCodeReplacesTheOldOneAndBuysNoMoreGuesses) {
               "too_many_attempts");
 }
 
-TEST_F(SignupFlow, CodesSentToOneApplicantAreCapped) {
+TEST_P(SignupFlow, CodesSentToOneApplicantAreCapped) {
     for (int sent = 0; sent < identity::kSignupCodeMaxSends; ++sent) request_code();
     EXPECT_EQ(client.sealed_post(kRequestOtp, application()).json.value("error", ""),
               "too_many_attempts");
@@ -136,7 +165,7 @@ TEST_F(SignupFlow, CodesSentToOneApplicantAreCapped) {
     EXPECT_FALSE(request_code().empty());
 }
 
-TEST_F(SignupFlow, RefusesApplicationsWithTheWordsThePortalMaps) {
+TEST_P(SignupFlow, RefusesApplicationsWithTheWordsThePortalMaps) {
     struct Case {
         const char* name;
         nlohmann::json change;
@@ -167,7 +196,7 @@ TEST_F(SignupFlow, RefusesApplicationsWithTheWordsThePortalMaps) {
     EXPECT_EQ(client.latest_code("wile@elsewhere.example").size(), 6u);
 }
 
-TEST_F(SignupFlow, AvailabilityChecksFollowRegisteredOrganisations) {
+TEST_P(SignupFlow, AvailabilityChecksFollowRegisteredOrganisations) {
     const std::string otp_id = request_code();
     verify(otp_id, client.latest_code("wile@acme-rockets.example"));
 
@@ -186,6 +215,9 @@ TEST_F(SignupFlow, AvailabilityChecksFollowRegisteredOrganisations) {
     EXPECT_EQ(client.get(domains + "localhost").json.at("reason"), "invalid");
     EXPECT_EQ(client.get(domains + "a..b").json.at("reason"), "invalid");
 }
+
+INSTANTIATE_TEST_SUITE_P(Storage, SignupFlow, ::testing::ValuesIn(testing::every_storage()),
+                         testing::storage_name);
 
 }  // namespace
 }  // namespace meridel::platform

@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <latch>
+#include <thread>
 
 #include "app/data_folder.hpp"
 #include "db/migrations.hpp"
@@ -37,40 +39,77 @@ TEST(DataFolder, IsOwnerOnlyAndKeptAcrossInits) {
     EXPECT_EQ(*read_file(second->tls_certificate()), *cert);
 }
 
-TEST(Migrations, BuildTheSchemaFromEmptyOnceAndRefuseANewerDatabase) {
+class Migrations : public testing::OnEachStorage {};
+
+/// Whether `table` exists: reading a missing one fails.
+bool has_table(Database& db, const std::string& table) {
+    try {
+        return db.with(
+            [&](const Connection& c) { return c.prepare("SELECT COUNT(*) FROM " + table).step(); });
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
+TEST_P(Migrations, BuildTheSchemaFromEmptyOnceAndRefuseANewerDatabase) {
     testing::TemporaryFolder temp;
-    auto db = Database::open((temp.path() / "db.sqlite3").string());
-    ASSERT_TRUE(db);
+    const testing::TestDatabase database(GetParam(), temp.path());
+    auto db = Database::open(database.location());
+    ASSERT_TRUE(db) << db.failure().detail;
     const int newest = embedded_migrations().back().version;
     EXPECT_EQ(*migrate(**db), newest);
     EXPECT_EQ(*migrate(**db), newest);
-    const auto tables = (*db)->with([](const Connection& c) {
-        auto row = c.prepare(
-            "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name IN "
-            "('tenants','parties','signup_requests','sessions','operators',"
-            "'admin_tokens','outbox','products')");
-        row.step();
-        return row.integer(0);
-    });
-    EXPECT_EQ(tables, 8);
+    for (const char* table :
+         {"tenants", "parties", "signup_requests", "sessions", "operators", "admin_tokens",
+          "outbox", "products", "guess_counts", "oidc_pending_requests", "checkout_keys"}) {
+        EXPECT_TRUE(has_table(**db, table)) << table;
+    }
 
-    (*db)->with([&](const Connection& c) { c.execute("PRAGMA user_version = 999"); });
+    (*db)->with([&](const Connection& c) { c.backend().set_schema_version(999); });
     EXPECT_EQ(migrate(**db).failure().word, "database_too_new");
-
-    // A failing step leaves the version where it was.
-    testing::TemporaryFolder other;
-    auto broken_db = Database::open((other.path() / "db.sqlite3").string());
-    const Migration broken[] = {{1, "good", "CREATE TABLE a (x INTEGER);"},
-                                {2, "bad", "CREATE TABLE b (x INTEGER); THIS IS NOT SQL;"}};
-    EXPECT_EQ(migrate(**broken_db, broken).failure().word, "migration_failed");
-    EXPECT_EQ((*broken_db)->with([](const Connection& c) {
-        auto row = c.prepare("SELECT COUNT(*) FROM sqlite_master WHERE name = 'b'");
-        row.step();
-        return row.integer(0);
-    }),
-              0);
-    EXPECT_EQ(*migrate(**broken_db, std::span(broken, 1)), 1);
 }
+
+TEST_P(Migrations, AFailingStepLeavesTheSchemaAsItWas) {
+    testing::TemporaryFolder temp;
+    const testing::TestDatabase database(GetParam(), temp.path());
+    auto db = Database::open(database.location());
+    ASSERT_TRUE(db) << db.failure().detail;
+    const Migration steps[] = {{1, "good", "CREATE TABLE a (x INTEGER);"},
+                               {2, "bad", "CREATE TABLE b (x INTEGER); THIS IS NOT SQL;"}};
+    EXPECT_EQ(migrate(**db, steps).failure().word, "migration_failed");
+    EXPECT_TRUE(has_table(**db, "a"));
+    EXPECT_FALSE(has_table(**db, "b")) << "the failed step's first statement was kept";
+    EXPECT_EQ(*migrate(**db, std::span(steps, 1)), 1);
+}
+
+// Nodes that start together on one new database each apply every step once.
+TEST_P(Migrations, NodesStartingTogetherApplyEachStepOnce) {
+    testing::TemporaryFolder temp;
+    const testing::TestDatabase database(GetParam(), temp.path());
+    std::vector<std::unique_ptr<Database>> nodes;
+    for (int i = 0; i < 3; ++i) {
+        auto db = Database::open(database.location());
+        ASSERT_TRUE(db) << db.failure().detail;
+        nodes.push_back(std::move(db).value());
+    }
+    std::latch start(static_cast<std::ptrdiff_t>(nodes.size()));
+    std::vector<std::thread> starts;
+    std::vector<Result<int>> reached(nodes.size(), fail("not_run", ""));
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        starts.emplace_back([&, i] {
+            start.arrive_and_wait();
+            reached[i] = migrate(*nodes[i]);
+        });
+    }
+    for (auto& thread : starts) thread.join();
+    for (const auto& result : reached) {
+        ASSERT_TRUE(result) << result.failure().detail;
+        EXPECT_EQ(*result, embedded_migrations().back().version);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Storage, Migrations, ::testing::ValuesIn(testing::every_storage()),
+                         testing::storage_name);
 
 // A burst of writes grows the WAL file; left alone it would stay at that size for good.
 TEST(Database, TheWriteAheadLogIsCutBackAfterABurstOfWrites) {

@@ -30,7 +30,7 @@ struct Organisation {
 };
 
 /// Two organisations, each with a signed-in root administrator and one subscription.
-class TeamProvision : public ::testing::Test {
+class TeamProvision : public testing::OnEachStorage {
   protected:
     void SetUp() override {
         const std::vector<Account> seeded = {organisation_of("Acme", "acme.test"),
@@ -92,14 +92,14 @@ class TeamProvision : public ::testing::Test {
                 {"password", kGeneratedPassword},  {"role", role}};
     }
 
-    testing::TestPlatform platform;
+    testing::TestPlatform platform{GetParam()};
     testing::PortalClient client{platform};
     testing::PortalClient their_client{platform};
     Organisation ours;
     Organisation theirs;
 };
 
-TEST_F(TeamProvision, RefusesCodesProductsAndAddressesThatAreNotTheOrganisations) {
+TEST_P(TeamProvision, RefusesCodesProductsAndAddressesThatAreNotTheOrganisations) {
     const auto with = [&](const char* field, const std::string& value) {
         auto body = member("grace@" + ours.admin.email.substr(ours.admin.email.find('@') + 1));
         body[field] = value;
@@ -130,7 +130,7 @@ TEST_F(TeamProvision, RefusesCodesProductsAndAddressesThatAreNotTheOrganisations
     EXPECT_EQ(platform.count("product_roles"), 0);
 }
 
-TEST_F(TeamProvision, CreatesTheIdentityOnceAndReportsWhatItAlreadyHeld) {
+TEST_P(TeamProvision, CreatesTheIdentityOnceAndReportsWhatItAlreadyHeld) {
     const std::string email = "grace.hopper@elsewhere.example";
     const auto created =
         client.sealed_post(kProvision, member("  Grace.Hopper@Elsewhere.example "));
@@ -181,7 +181,7 @@ TEST_F(TeamProvision, CreatesTheIdentityOnceAndReportsWhatItAlreadyHeld) {
     EXPECT_EQ(client.mail_to(email).size(), 2U) << "one more mail, for the changed role only";
 }
 
-TEST_F(TeamProvision, EachPersonTakesOneSeatAndAFullSubscriptionTakesNoMore) {
+TEST_P(TeamProvision, EachPersonTakesOneSeatAndAFullSubscriptionTakesNoMore) {
     const struct {
         const char* email;
         const char* role;
@@ -208,7 +208,7 @@ TEST_F(TeamProvision, EachPersonTakesOneSeatAndAFullSubscriptionTakesNoMore) {
     EXPECT_EQ(platform.count("parties"), 2 + 3) << "no identity is made for a refused person";
 }
 
-TEST_F(TeamProvision, OnlyTheOrganisationsRootAdministratorProvisions) {
+TEST_P(TeamProvision, OnlyTheOrganisationsRootAdministratorProvisions) {
     const auto body = member("ada.member@elsewhere.example");
     const auto parties = platform.count("parties");
     testing::PortalClient stranger(platform);
@@ -228,6 +228,9 @@ TEST_F(TeamProvision, OnlyTheOrganisationsRootAdministratorProvisions) {
     EXPECT_EQ(member_client.sealed_post(kProvision, by_member).status, 403);
     EXPECT_EQ(platform.count("parties"), parties + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Storage, TeamProvision, ::testing::ValuesIn(testing::every_storage()),
+                         testing::storage_name);
 
 }  // namespace
 }  // namespace meridel::platform::identity

@@ -59,10 +59,11 @@ Result<RsaKey> load_key(const fs::path& file) {
     return key;
 }
 
-Result<std::unique_ptr<Database>> open_database(const DataFolder& folder) {
-    auto db = Database::open(folder.database().string());
+Result<std::unique_ptr<Database>> open_database(const DataFolder& folder,
+                                                const std::optional<DatabaseLocation>& database) {
+    auto db = Database::open(database.value_or(DatabaseLocation{folder.database().string(), {}}));
     if (!db) return db.failure();
-    ::chmod(folder.database().c_str(), 0600);
+    if (!database) ::chmod(folder.database().c_str(), 0600);
     if (auto migrated = migrate(**db); !migrated) return migrated.failure();
     return db;
 }
@@ -99,12 +100,6 @@ Result<Done> ensure_signing_key(const DataFolder& folder) {
     return write_owner_only(folder.oidc_signing_key(), key->private_pem());
 }
 
-Result<Done> ensure_database(const DataFolder& folder) {
-    auto db = open_database(folder);
-    if (!db) return db.failure();
-    return Done{};
-}
-
 }  // namespace
 
 fs::path default_data_folder() {
@@ -123,20 +118,22 @@ Result<std::string> read_file(const fs::path& path) {
     return text.str();
 }
 
-Result<DataFolder> prepare_data_folder(const fs::path& root) {
+Result<DataFolder> prepare_data_folder(const fs::path& root,
+                                       const std::optional<DatabaseLocation>& database) {
     const DataFolder folder{fs::absolute(root)};
     for (const auto& sub : {folder.root, folder.root / "tls", folder.root / "keys"}) {
         if (auto made = owner_only_folder(sub); !made) return made.failure();
     }
-    for (const auto& step :
-         {ensure_tls, ensure_envelope_key, ensure_signing_key, ensure_database}) {
+    for (const auto& step : {ensure_tls, ensure_envelope_key, ensure_signing_key}) {
         if (auto done = step(folder); !done) return done.failure();
     }
+    if (auto db = open_database(folder, database); !db) return db.failure();
     return folder;
 }
 
-Result<OpenedDataFolder> open_data_folder(const fs::path& root) {
-    auto folder = prepare_data_folder(root);
+Result<OpenedDataFolder> open_data_folder(const fs::path& root,
+                                          const std::optional<DatabaseLocation>& database) {
+    auto folder = prepare_data_folder(root, database);
     if (!folder) return folder.failure();
     auto certificate = read_file(folder->tls_certificate());
     if (!certificate) return certificate.failure();
@@ -146,7 +143,7 @@ Result<OpenedDataFolder> open_data_folder(const fs::path& root) {
     if (!envelope_key) return envelope_key.failure();
     auto signing_key = load_key(folder->oidc_signing_key());
     if (!signing_key) return signing_key.failure();
-    auto db = open_database(*folder);
+    auto db = open_database(*folder, database);
     if (!db) return db.failure();
     return OpenedDataFolder{
         *folder,

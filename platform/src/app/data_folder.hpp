@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/result.hpp"
@@ -51,10 +52,13 @@ std::filesystem::path default_data_folder();
 
 /// Creates whatever of the folder is missing (owner-only folders and files, a new certificate,
 /// envelope key pair and signing key, the migrated database) and keeps everything that exists.
-Result<DataFolder> prepare_data_folder(const std::filesystem::path& root);
+/// The database is the folder's SQLite file unless `database` names another.
+Result<DataFolder> prepare_data_folder(const std::filesystem::path& root,
+                                       const std::optional<DatabaseLocation>& database = {});
 
 /// Prepares the folder, then reads its secrets and opens its database, each once.
-Result<OpenedDataFolder> open_data_folder(const std::filesystem::path& root);
+Result<OpenedDataFolder> open_data_folder(const std::filesystem::path& root,
+                                          const std::optional<DatabaseLocation>& database = {});
 
 /// Reads a whole file.
 Result<std::string> read_file(const std::filesystem::path& path);

@@ -53,16 +53,21 @@ Result<Options> parse_options(const std::vector<std::string>& arguments) {
             options.local_outbox = true;
             continue;
         }
-        const bool takes_value =
-            name == "--data" || (options.command == Command::serve &&
-                                 (name == "--host" || name == "--origin" || name == "--port" ||
-                                  name == "--web-root" || name == "--operator-password-file" ||
-                                  name == "--seed-value" || name == "--desktop-files"));
+        const bool takes_value = name == "--data" || name == "--database" ||
+                                 name == "--database-password-file" ||
+                                 (options.command == Command::serve &&
+                                  (name == "--host" || name == "--origin" || name == "--port" ||
+                                   name == "--web-root" || name == "--operator-password-file" ||
+                                   name == "--seed-value" || name == "--desktop-files"));
         if (!takes_value) return fail("usage", "unknown option " + name);
         if (i + 1 >= arguments.size()) return fail("usage", name + " needs a value");
         const std::string& value = arguments[++i];
         if (name == "--data") {
             options.data = value;
+        } else if (name == "--database") {
+            options.database = value;
+        } else if (name == "--database-password-file") {
+            options.database_password_file = value;
         } else if (name == "--host") {
             if (!is_literal_address(value)) {
                 return fail("usage", "--host must be localhost or a literal IP address");
@@ -98,6 +103,9 @@ Result<Options> parse_options(const std::vector<std::string>& arguments) {
         } else {
             options.operator_password_file = value;
         }
+    }
+    if (options.database_password_file && !options.database) {
+        return fail("usage", "--database-password-file needs --database");
     }
     if (options.command == Command::serve && !options.web_root) {
         return fail("usage", "serve needs --web-root (the portal build, ui/dist)");

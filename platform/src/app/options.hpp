@@ -32,6 +32,12 @@ struct Options {
     /// The desktop installers and signed update packages served under /desktop/ and offered by
     /// the release endpoint.
     std::optional<std::filesystem::path> desktop_files;
+    /// A PostgreSQL connection URI (without a password) that holds every table in place of the
+    /// data folder's SQLite file.
+    std::optional<std::string> database;
+    /// The PostgreSQL password, first line of this file; without it libpq reads PGPASSFILE or
+    /// ~/.pgpass.
+    std::optional<std::filesystem::path> database_password_file;
 };
 
 /// Parses `init|serve` and their options; fails with a message meant for the person at the
@@ -40,10 +46,12 @@ struct Options {
 Result<Options> parse_options(const std::vector<std::string>& arguments);
 
 inline constexpr const char* kUsage =
-    "usage: meridel-platform init [--data DIR]\n"
+    "usage: meridel-platform init [--data DIR] [--database postgresql://...]\n"
+    "                             [--database-password-file FILE]\n"
     "       meridel-platform serve [--host 127.0.0.1] [--port 8443] [--origin https://HOST:PORT]\n"
     "                              [--data DIR] --web-root PATH\n"
     "                              [--operator-password-file FILE] [--seed] [--seed-value N]\n"
-    "                              [--local-outbox] [--desktop-files DIR]\n";
+    "                              [--local-outbox] [--desktop-files DIR]\n"
+    "                              [--database postgresql://...] [--database-password-file FILE]\n";
 
 }  // namespace meridel::platform

@@ -106,7 +106,11 @@ std::unique_ptr<PeriodicWork> Platform::periodic_jobs() {
     };
     return std::make_unique<PeriodicWork>(
         clock_, std::move(jobs),
-        [](const std::string&, const std::function<void()>& work) { work(); });
+        // Nodes sharing a database take turns: a node that finds a job's lock taken skips
+        // that run.
+        [this](const std::string& name, const std::function<void()>& work) {
+            db_->with_work_lock(name, work);
+        });
 }
 
 void Platform::run_periodic_work() const { periodic_->run_all(); }

@@ -25,13 +25,36 @@ int stop_with(const std::string& message) {
     return 1;
 }
 
-Result<std::string> read_operator_password(const std::filesystem::path& file) {
+/// The first line of a password file.
+Result<std::string> read_password(const std::filesystem::path& file) {
     auto text = read_file(file);
     if (!text) return text.failure();
     std::string password = text->substr(0, text->find('\n'));
     if (!password.empty() && password.back() == '\r') password.pop_back();
     if (password.empty()) return fail("usage", file.string() + " holds no password");
     return password;
+}
+
+/// The database that --database names, or none for the data folder's own SQLite file.
+Result<std::optional<DatabaseLocation>> database_location(const Options& options) {
+    if (!options.database) return std::optional<DatabaseLocation>{};
+    DatabaseLocation location{*options.database, {}};
+    if (!location.is_postgresql()) {
+        return fail("usage", "--database must be a postgresql:// connection URI");
+    }
+    if (options.database_password_file) {
+        auto password = read_password(*options.database_password_file);
+        if (!password) return password.failure();
+        location.password = std::move(password).value();
+    }
+    return std::optional(std::move(location));
+}
+
+/// The data folder with its database, from the options.
+Result<OpenedDataFolder> open_folder(const Options& options) {
+    auto location = database_location(options);
+    if (!location) return location.failure();
+    return open_data_folder(options.data, *location);
 }
 
 /// Mail of the local profile goes to the console of the person running the platform.
@@ -44,7 +67,7 @@ void show_mail(const outbox::Mail& mail) {
 }
 
 int init(const Options& options) {
-    auto opened = open_data_folder(options.data);
+    auto opened = open_folder(options);
     if (!opened) return stop_with(opened.failure().detail);
     auto pin = spki_pin(opened->secrets.tls_certificate_pem);
     if (!pin) return stop_with(pin.failure().detail);
@@ -57,11 +80,11 @@ int init(const Options& options) {
 int serve(const Options& options) {
     std::optional<std::string> operator_password;
     if (options.operator_password_file) {
-        auto password = read_operator_password(*options.operator_password_file);
+        auto password = read_password(*options.operator_password_file);
         if (!password) return stop_with(password.failure().detail);
         operator_password = std::move(password).value();
     }
-    auto opened = open_data_folder(options.data);
+    auto opened = open_folder(options);
     if (!opened) return stop_with(opened.failure().detail);
     const std::string data_root = opened->folder.root.string();
 

@@ -3,17 +3,9 @@
 namespace meridel::platform {
 namespace {
 
-int current_version(const Connection& connection) {
-    auto statement = connection.prepare("PRAGMA user_version");
-    statement.step();
-    return static_cast<int>(statement.integer(0));
-}
-
-}  // namespace
-
-Result<int> migrate(Database& db, std::span<const Migration> migrations) {
+Result<int> migrate_on(ConnectionBackend& connection, std::span<const Migration> migrations) {
     const int newest = migrations.empty() ? 0 : migrations.back().version;
-    const int found = db.with([](const Connection& c) { return current_version(c); });
+    const int found = connection.schema_version();
     if (found > newest) {
         return fail("database_too_new", "the database has schema version " + std::to_string(found) +
                                             "; this program knows up to " + std::to_string(newest));
@@ -21,19 +13,40 @@ Result<int> migrate(Database& db, std::span<const Migration> migrations) {
     for (const auto& migration : migrations) {
         if (migration.version <= found) continue;
         try {
-            db.transaction([&](const Connection& c) {
-                c.execute(migration.sql);
-                // PRAGMA takes no bound values; the version is a number from this program.
-                c.execute("PRAGMA user_version = " + std::to_string(migration.version));
-                return Done{};
-            });
+            connection.begin();
+            // Another node may have applied it since the version was read.
+            if (connection.schema_version() >= migration.version) {
+                connection.commit();
+                continue;
+            }
+            connection.apply_schema(migration.sql);
+            connection.set_schema_version(migration.version);
+            connection.commit();
         } catch (const DatabaseError& error) {
+            connection.rollback();
             return fail("migration_failed", "migration " + std::to_string(migration.version) +
                                                 " (" + std::string(migration.name) +
                                                 "): " + error.what());
         }
     }
     return newest;
+}
+
+}  // namespace
+
+Result<int> migrate(Database& db, std::span<const Migration> migrations) {
+    return db.with([&](const Connection& c) {
+        auto& connection = c.backend();
+        connection.lock_schema();
+        try {
+            auto reached = migrate_on(connection, migrations);
+            connection.unlock_schema();
+            return reached;
+        } catch (...) {
+            connection.unlock_schema();
+            throw;
+        }
+    });
 }
 
 }  // namespace meridel::platform

@@ -18,8 +18,9 @@ struct Migration {
 /// The migrations compiled in from platform/migrations, in order.
 std::span<const Migration> embedded_migrations();
 
-/// Brings the database to the newest version, one transaction per step (PRAGMA user_version
-/// records the step). Refuses a database newer than this program. Returns the version reached.
+/// Brings the database to the newest version, one transaction per step (the backend records the
+/// step), so a step that fails leaves the schema as the previous one left it. Refuses a database
+/// newer than this program. Returns the version reached.
 Result<int> migrate(Database& db, std::span<const Migration> migrations = embedded_migrations());
 
 }  // namespace meridel::platform

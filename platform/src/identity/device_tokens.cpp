@@ -32,7 +32,8 @@ const Bytes& DeviceTokens::key() const {
         const auto fresh = base64url_encode(random_bytes(kKeyBytes));
         const auto kept = db_.transaction([&](const Connection& c) {
             run(c,
-                "INSERT OR IGNORE INTO platform_keys (name, secret, created_at) VALUES (?, ?, ?)",
+                "INSERT INTO platform_keys (name, secret, created_at) VALUES (?, ?, ?) "
+                "ON CONFLICT (name) DO NOTHING",
                 kKeyName, fresh, clock_.now());
             return first_row(c, "SELECT secret FROM platform_keys WHERE name = ?",
                              text_column("secret"), kKeyName);

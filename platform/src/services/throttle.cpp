@@ -65,7 +65,8 @@ void GuessThrottle::settle_right(const std::vector<GuessKey>& keys) const {
                     key.subject);
             } else {
                 run(c,
-                    "UPDATE guess_counts SET failures = MAX(failures - 1, 0) "
+                    "UPDATE guess_counts SET failures = CASE WHEN failures > 0 THEN failures - 1 "
+                    "ELSE 0 END "
                     "WHERE kind = ? AND subject = ?",
                     key.policy->kind, key.subject);
             }

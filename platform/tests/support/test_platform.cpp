@@ -27,10 +27,11 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-TestPlatform::TestPlatform() : TestPlatform(ConnectionLimits{}) {}
+TestPlatform::TestPlatform(Storage storage) : TestPlatform(ConnectionLimits{}, storage) {}
 
-TestPlatform::TestPlatform(const ConnectionLimits& limits) : clock_(1'750'000'000) {
-    auto data = open_data_folder(folder_.path() / "data");
+TestPlatform::TestPlatform(const ConnectionLimits& limits, Storage storage)
+    : database_(storage, folder_.path() / "data"), clock_(1'750'000'000) {
+    auto data = open_data_folder(folder_.path() / "data", database_.location());
     if (!data) throw std::runtime_error(data.failure().detail);
     data_ = data->folder;
     const auto web_root = folder_.path() / "web";

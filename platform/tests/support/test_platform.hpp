@@ -12,6 +12,7 @@
 #include "app/platform.hpp"
 #include "core/clock.hpp"
 #include "crypto/rsa_key.hpp"
+#include "support/test_database.hpp"
 
 namespace meridel::platform::testing {
 
@@ -37,20 +38,22 @@ struct Answer {
     httplib::Headers headers;
 };
 
-/// The real platform (real HTTPS server, real SQLite in a fresh data folder) on a free loopback
-/// port, with a clock the test moves. Its periodic work runs only when the test calls
-/// `platform().run_periodic_work()`.
+/// The real platform (real HTTPS server, a fresh data folder and a fresh database of the given
+/// backend) on a free loopback port, with a clock the test moves. Its periodic work runs only when
+/// the test calls `platform().run_periodic_work()`.
 class TestPlatform {
   public:
-    TestPlatform();
+    explicit TestPlatform(Storage storage = Storage::sqlite);
     /// With the connection limits a test needs (patience for connections it holds open).
-    explicit TestPlatform(const ConnectionLimits& limits);
+    explicit TestPlatform(const ConnectionLimits& limits, Storage storage = Storage::sqlite);
     ~TestPlatform();
 
     [[nodiscard]] int port() const { return port_; }
     [[nodiscard]] ManualClock& clock() { return clock_; }
     [[nodiscard]] Platform& platform() { return *platform_; }
     [[nodiscard]] const DataFolder& data() const { return data_; }
+    /// Where the platform's tables are, for a second connection of the test's own.
+    [[nodiscard]] const DatabaseLocation& database_location() const { return database_.location(); }
     /// The portal build the platform serves; its files are read on each request.
     [[nodiscard]] std::filesystem::path web_root() const { return folder_.path() / "web"; }
     /// The desktop files folder (installers, signed update packages); read on each request.
@@ -60,6 +63,7 @@ class TestPlatform {
 
   private:
     TemporaryFolder folder_;
+    TestDatabase database_;
     ManualClock clock_;
     DataFolder data_;
     std::unique_ptr<Platform> platform_;
