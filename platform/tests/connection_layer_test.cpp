@@ -128,6 +128,10 @@ TEST(ConnectionLayer, DeadlinesEndWhatAPeerLeavesUnfinished) {
         EXPECT_EQ(connection->read_answer(), c.status) << c.what;
         if (c.status != 0) {
             EXPECT_EQ(body_of(connection->last_answer()), "{\"error\":\"request_timeout\"}");
+            // The peer is told the connection ends, so that it does not send on it again.
+            EXPECT_NE(connection->last_answer().find("\r\nConnection: close\r\n"),
+                      std::string::npos)
+                << connection->last_answer();
         }
     }
     // Below TLS: a handshake begun and never finished, and a connection that never begins one.

@@ -30,7 +30,7 @@ std::string plain_answer(int status, std::string_view reason, std::string_view w
         "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
         "\r\nX-Content-Type-Options: nosniff\r\nCache-Control: no-store\r\n";
     if (status == 503) answer += "Retry-After: 1\r\n";
-    answer += close ? "PeerConnection: close\r\n\r\n" : "\r\n";
+    answer += close ? "Connection: close\r\n\r\n" : "\r\n";
     return answer + body;
 }
 
