@@ -201,6 +201,31 @@ TEST(ConnectionLayer, RequestsAreFramedAsTheyArrive) {
     EXPECT_EQ(pipelined->read_answer(), 404);
 }
 
+// A connection serves as many requests as its limit allows, says so in each answer, and says
+// when it ends.
+TEST(ConnectionLayer, AKeptAliveConnectionEndsAfterItsLimitOfRequests) {
+    ConnectionLimits limits;
+    limits.keep_alive_requests = 3;
+    limits.keep_alive_idle = 7s;
+    const BareServer server(limits, [](httplib::Server& routes) {
+        routes.Get("/quick", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("done", "text/plain");
+        });
+    });
+    auto connection = server.open();
+    ASSERT_TRUE(connection);
+    for (int request = 1; request <= 2; ++request) {
+        ASSERT_EQ(connection->get("/quick"), 200) << request;
+        EXPECT_NE(connection->last_answer().find("\r\nKeep-Alive: timeout=7, max=3\r\n"),
+                  std::string::npos)
+            << connection->last_answer();
+    }
+    ASSERT_EQ(connection->get("/quick"), 200);
+    EXPECT_NE(connection->last_answer().find("\r\nConnection: close\r\n"), std::string::npos)
+        << connection->last_answer();
+    EXPECT_EQ(connection->get("/quick"), 0);
+}
+
 TEST(ConnectionLayer, AFullLineOfWaitingRequestsIsAnsweredBusy) {
     ConnectionLimits limits;
     limits.workers = 1;
