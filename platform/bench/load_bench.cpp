@@ -18,11 +18,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "core/text.hpp"
+#include "http/connection_limits.hpp"
 #include "support/test_platform.hpp"
 #include "support/tls_connection.hpp"
 
@@ -35,6 +39,9 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using meridel::platform::testing::TlsClientContext;
 using meridel::platform::testing::TlsConnection;
+
+/// Both servers end a kept-alive connection after as many requests: like is compared with like.
+const std::size_t kKeepAliveRequests = meridel::platform::ConnectionLimits{}.keep_alive_requests;
 
 pid_t spawn(const std::vector<std::string>& arguments, bool quiet) {
     std::vector<char*> argv;
@@ -93,16 +100,55 @@ double since_ms(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+/// CPU time (user and system) of `pid`'s threads so far, in microseconds.
+double cpu_us(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the command's closing parenthesis: state is the first, utime the 12th.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int i = 0; i < 11; ++i) fields >> field;
+    unsigned long long user = 0;
+    unsigned long long system = 0;
+    fields >> user >> system;
+    return static_cast<double>(user + system) * 1e6 / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+/// `pid` and its children: nginx answers from its worker processes.
+std::vector<pid_t> with_children(pid_t pid) {
+    std::vector<pid_t> all{pid};
+    std::ifstream children("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) +
+                           "/children");
+    for (pid_t child = 0; children >> child;) all.push_back(child);
+    return all;
+}
+
+double cpu_us(const std::vector<pid_t>& pids) {
+    double sum = 0;
+    for (const auto pid : pids) sum += cpu_us(pid);
+    return sum;
+}
+
 struct LoadResult {
     double per_second = 0;
     double p50 = 0;
     double p99 = 0;
     long failures = 0;
+    /// The server's CPU time per answer: what the machine's other load hardly changes.
+    double cpu_us_per_answer = 0;
 };
 
-/// `clients` keep-alive clients asking for `target` as fast as answers come, for `duration`.
-LoadResult load(const TlsClientContext& tls, int port, const std::string& target, int clients,
-                std::chrono::seconds duration) {
+/// True when the answer ends its connection: a client sends nothing more on it.
+bool ends_connection(const std::string& answer) {
+    const auto head = meridel::platform::lower_case(answer.substr(0, answer.find("\r\n\r\n") + 2));
+    return head.find("\r\nconnection: close\r\n") != std::string::npos;
+}
+
+/// `clients` keep-alive clients asking for `target` as fast as answers come, for `duration`; a
+/// connection the server ends after an answer is replaced by a new one.
+LoadResult load(const TlsClientContext& tls, int port, const std::vector<pid_t>& server,
+                const std::string& target, int clients, std::chrono::seconds duration) {
+    const double cpu_before = cpu_us(server);
     std::vector<std::vector<double>> latencies(static_cast<std::size_t>(clients));
     std::atomic<long> failures{0};
     const auto end = Clock::now() + duration;
@@ -115,6 +161,7 @@ LoadResult load(const TlsClientContext& tls, int port, const std::string& target
                 if (!connection) connection = TlsConnection::open(tls, port, 10s);
                 if (connection && connection->get(target) == 200) {
                     latencies[static_cast<std::size_t>(i)].push_back(since_ms(start));
+                    if (ends_connection(connection->last_answer())) connection.reset();
                 } else {
                     ++failures;
                     connection.reset();
@@ -125,21 +172,23 @@ LoadResult load(const TlsClientContext& tls, int port, const std::string& target
     for (auto& thread : threads) thread.join();
     std::vector<double> all;
     for (const auto& some : latencies) all.insert(all.end(), some.begin(), some.end());
+    const double cpu = cpu_us(server) - cpu_before;
     return {static_cast<double>(all.size()) / static_cast<double>(duration.count()),
-            percentile(all, 0.5), percentile(all, 0.99), failures};
+            percentile(all, 0.5), percentile(all, 0.99), failures,
+            all.empty() ? 0.0 : cpu / static_cast<double>(all.size())};
 }
 
-void static_rows(const TlsClientContext& tls, int platform_port, int nginx_port,
-                 const std::string& target) {
+void static_rows(const TlsClientContext& tls, pid_t platform_pid, int platform_port,
+                 pid_t nginx_pid, int nginx_port, const std::string& target) {
     for (const int clients : {8, 64, 512}) {
-        const auto platform = load(tls, platform_port, target, clients, 5s);
-        std::printf("%-28s c=%-4d platform %8.0f/s p50 %7.2f ms p99 %7.2f ms fail %ld",
+        const auto platform = load(tls, platform_port, {platform_pid}, target, clients, 5s);
+        std::printf("%-28s c=%-4d platform %6.0f/s p50 %7.2f ms p99 %7.2f ms %5.0f us cpu fail %ld",
                     target.c_str(), clients, platform.per_second, platform.p50, platform.p99,
-                    platform.failures);
+                    platform.cpu_us_per_answer, platform.failures);
         if (nginx_port > 0) {
-            const auto nginx = load(tls, nginx_port, target, clients, 5s);
-            std::printf(" | nginx %8.0f/s p99 %7.2f ms fail %ld | ratio %.2f", nginx.per_second,
-                        nginx.p99, nginx.failures,
+            const auto nginx = load(tls, nginx_port, with_children(nginx_pid), target, clients, 5s);
+            std::printf(" | nginx %6.0f/s p99 %7.2f ms %5.0f us cpu fail %ld | ratio %.2f",
+                        nginx.per_second, nginx.p99, nginx.cpu_us_per_answer, nginx.failures,
                         nginx.per_second > 0 ? platform.per_second / nginx.per_second : 0.0);
         }
         std::printf("\n");
@@ -279,7 +328,7 @@ int main(int argc, char** argv) {
         << "user root; worker_processes auto; daemon off; pid " << (prefix / "nginx.pid").string()
         << "; error_log " << (prefix / "logs" / "error.log").string()
         << "; events { worker_connections 4096; }\n"
-        << "http { access_log off; sendfile on; keepalive_requests 100000;\n"
+        << "http { access_log off; sendfile on; keepalive_requests " << kKeepAliveRequests << ";\n"
         << " types { text/html html; text/javascript js; text/css css; }\n"
         << " server { listen 127.0.0.1:" << nginx_port << " ssl; ssl_certificate "
         << (data / "tls" / "cert.pem").string() << "; ssl_certificate_key "
@@ -298,8 +347,13 @@ int main(int argc, char** argv) {
     const bool with_nginx = nginx > 0 && answers(tls, nginx_port);
     if (!with_nginx) std::printf("nginx did not start: platform figures only\n");
 
-    static_rows(tls, platform_port, with_nginx ? nginx_port : 0, "/");
-    static_rows(tls, platform_port, with_nginx ? nginx_port : 0, entry_asset(web_root));
+    std::printf(
+        "nginx: %u worker processes, the platform's keep-alive maximum of %zu requests a "
+        "connection\n",
+        std::max(1U, std::thread::hardware_concurrency()), kKeepAliveRequests);
+    static_rows(tls, platform, platform_port, nginx, with_nginx ? nginx_port : 0, "/");
+    static_rows(tls, platform, platform_port, nginx, with_nginx ? nginx_port : 0,
+                entry_asset(web_root));
     held_rows(tls, platform_port, platform);
     std::this_thread::sleep_for(6s);
     memory_rows(tls, platform_port, platform, package);

@@ -128,6 +128,10 @@ TEST(ConnectionLayer, DeadlinesEndWhatAPeerLeavesUnfinished) {
         EXPECT_EQ(connection->read_answer(), c.status) << c.what;
         if (c.status != 0) {
             EXPECT_EQ(body_of(connection->last_answer()), "{\"error\":\"request_timeout\"}");
+            // The peer is told the connection ends, so that it does not send on it again.
+            EXPECT_NE(connection->last_answer().find("\r\nConnection: close\r\n"),
+                      std::string::npos)
+                << connection->last_answer();
         }
     }
     // Below TLS: a handshake begun and never finished, and a connection that never begins one.
@@ -195,6 +199,31 @@ TEST(ConnectionLayer, RequestsAreFramedAsTheyArrive) {
     EXPECT_EQ(pipelined->read_answer(), 200);
     EXPECT_EQ(body_of(pipelined->last_answer()), "one");
     EXPECT_EQ(pipelined->read_answer(), 404);
+}
+
+// A connection serves as many requests as its limit allows, says so in each answer, and says
+// when it ends.
+TEST(ConnectionLayer, AKeptAliveConnectionEndsAfterItsLimitOfRequests) {
+    ConnectionLimits limits;
+    limits.keep_alive_requests = 3;
+    limits.keep_alive_idle = 7s;
+    const BareServer server(limits, [](httplib::Server& routes) {
+        routes.Get("/quick", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("done", "text/plain");
+        });
+    });
+    auto connection = server.open();
+    ASSERT_TRUE(connection);
+    for (int request = 1; request <= 2; ++request) {
+        ASSERT_EQ(connection->get("/quick"), 200) << request;
+        EXPECT_NE(connection->last_answer().find("\r\nKeep-Alive: timeout=7, max=3\r\n"),
+                  std::string::npos)
+            << connection->last_answer();
+    }
+    ASSERT_EQ(connection->get("/quick"), 200);
+    EXPECT_NE(connection->last_answer().find("\r\nConnection: close\r\n"), std::string::npos)
+        << connection->last_answer();
+    EXPECT_EQ(connection->get("/quick"), 0);
 }
 
 TEST(ConnectionLayer, AFullLineOfWaitingRequestsIsAnsweredBusy) {

@@ -166,6 +166,14 @@ TEST_F(WebOrigin, RenderedPagesAnswerTheirPathsAndTheIndexPageEveryOtherPage) {
     EXPECT_EQ(part.status, 206);
     EXPECT_EQ(part.headers.find("Content-Security-Policy")->second, policy);
     EXPECT_EQ(client.get("/products/bundle.hcm.js").status, 404);
+
+    // A page rebuilt with another inline script allows that script and no longer the old one.
+    std::ofstream(web / "shell.html") << "<!doctype html><script>start()</script>";
+    const auto rebuilt = client.get("/dashboard").headers.find("Content-Security-Policy")->second;
+    EXPECT_NE(rebuilt.find("'sha256-DIm7WJS6ZKDYe5qFLPy+h4JFI9Bol5QmYC57mt3Fb00='"),
+              std::string::npos)
+        << rebuilt;
+    EXPECT_EQ(rebuilt.find("DHbFh4o"), std::string::npos) << rebuilt;
 }
 
 TEST_F(WebOrigin, RangesAreServedOnlyFromWithinTheFile) {

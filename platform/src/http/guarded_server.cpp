@@ -44,6 +44,10 @@ GuardedServer::GuardedServer(const std::function<bool(SSL_CTX&)>& setup_tls,
       workers_(
           std::make_unique<WorkQueue>(from_cores(limits.workers, 2, 4), limits.queued_requests)) {
     tls_ready_ = setup_tls(*tls_.native_handle());
+    // The library states these in every kept-alive answer's Keep-Alive field; its own defaults
+    // (5 requests) would tell clients to give up a connection long before the layer does.
+    set_keep_alive_max_count(limits.keep_alive_requests);
+    set_keep_alive_timeout(limits.keep_alive_idle.count());
     answerer_ = [this](const Exchange& exchange) { return answer(exchange); };
     dispatcher_ = [this](std::function<void()> job) { return workers_->try_push(std::move(job)); };
 }

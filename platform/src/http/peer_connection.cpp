@@ -1,11 +1,13 @@
 #include "http/peer_connection.hpp"
 
+#include <algorithm>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl/error.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/read.hpp>
 #include <iterator>
+#include <memory>
 #include <string>
 
 namespace meridel::platform {
@@ -17,6 +19,8 @@ namespace {
 
 constexpr auto kDrainTime = std::chrono::seconds(1);
 constexpr std::size_t kFirstRead = 16 * 1024;
+/// The most one TLS record carries.
+constexpr std::size_t kRecordBytes = 16 * 1024;
 
 Endpoint endpoint_of(const asio::ip::tcp::endpoint& endpoint) {
     return Endpoint{endpoint.address().to_string(), endpoint.port()};
@@ -30,7 +34,7 @@ std::string plain_answer(int status, std::string_view reason, std::string_view w
         "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
         "\r\nX-Content-Type-Options: nosniff\r\nCache-Control: no-store\r\n";
     if (status == 503) answer += "Retry-After: 1\r\n";
-    answer += close ? "PeerConnection: close\r\n\r\n" : "\r\n";
+    answer += close ? "Connection: close\r\n\r\n" : "\r\n";
     return answer + body;
 }
 
@@ -58,6 +62,27 @@ std::string request_text(const http::request<http::string_body>& message) {
     }
     text.append("\r\n").append(message.body());
     return text;
+}
+
+/// The answer with its head and the start of its body in one piece of up to a TLS record:
+/// written apart, a head and a lent body would each go out as a record and a send of their own.
+Answer packed(Answer answer) {
+    auto& pieces = answer.pieces;
+    if (pieces.size() < 2 || pieces.front().bytes.size() >= kRecordBytes) return answer;
+    auto first = std::make_shared<std::string>();
+    first->reserve(kRecordBytes);
+    std::size_t whole = 0;
+    for (; whole < pieces.size() && first->size() < kRecordBytes; ++whole) {
+        auto& piece = pieces[whole];
+        const auto taken = std::min(kRecordBytes - first->size(), piece.bytes.size());
+        first->append(piece.bytes.substr(0, taken));
+        piece.bytes.remove_prefix(taken);
+        if (!piece.bytes.empty()) break;
+    }
+    pieces.erase(pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(whole));
+    const std::string_view bytes(*first);
+    pieces.insert(pieces.begin(), SharedBytes{std::move(first), bytes});
+    return answer;
 }
 
 bool expects_continue(const http::request<http::string_body>& message) {
@@ -208,7 +233,7 @@ void PeerConnection::dispatch() {
 
 void PeerConnection::write_answer(Answer answer) {
     phase_ = Phase::writing;
-    answer_ = std::move(answer);
+    answer_ = packed(std::move(answer));
     close_after_ = answer_.close;
     piece_ = 0;
     piece_offset_ = 0;

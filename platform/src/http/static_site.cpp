@@ -1,10 +1,6 @@
 #include "http/static_site.hpp"
 
-#include <openssl/evp.h>
-#include <openssl/sha.h>
-
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <map>
 #include <set>
@@ -12,8 +8,8 @@
 #include <vector>
 
 #include "core/text.hpp"
+#include "http/page_policy.hpp"
 #include "http/validators.hpp"
-#include "http/web_policy.hpp"
 
 namespace meridel::platform {
 namespace fs = std::filesystem;
@@ -113,43 +109,6 @@ std::optional<std::uint64_t> number(std::string_view text) {
     return value;
 }
 
-/// "'sha256-…'": the policy source that allows exactly this inline script.
-std::string script_hash(std::string_view script) {
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char*>(script.data()), script.size(), digest);
-    unsigned char base64[4 * ((SHA256_DIGEST_LENGTH + 2) / 3) + 1];
-    EVP_EncodeBlock(base64, digest, SHA256_DIGEST_LENGTH);
-    return "'sha256-" + std::string(reinterpret_cast<const char*>(base64)) + "'";
-}
-
-/// The hashes of a page's inline scripts (the <script> elements without a src attribute), so
-/// that the policy lets the page's own head script run and nothing else inline.
-std::vector<std::string> inline_script_hashes(std::string_view html) {
-    const std::string folded = lower_case(html);
-    std::vector<std::string> hashes;
-    std::size_t at = 0;
-    while ((at = folded.find("<script", at)) != std::string::npos) {
-        const auto tag_end = folded.find('>', at);
-        if (tag_end == std::string::npos) break;
-        const auto close = folded.find("</script", tag_end);
-        if (close == std::string::npos) break;
-        const std::string_view tag = std::string_view(folded).substr(at, tag_end - at);
-        bool has_src = false;
-        for (auto src = tag.find("src"); src != std::string_view::npos;
-             src = tag.find("src", src + 1)) {
-            auto after = src + 3;
-            while (after < tag.size() && tag[after] == ' ') ++after;
-            if (src > 0 && std::isspace(static_cast<unsigned char>(tag[src - 1])) &&
-                after < tag.size() && tag[after] == '=') {
-                has_src = true;
-            }
-        }
-        if (!has_src) hashes.push_back(script_hash(html.substr(tag_end + 1, close - tag_end - 1)));
-        at = close;
-    }
-    return hashes;
-}
-
 /// A page of the portal, with the policy that lets its inline scripts run.
 Reply page_reply(const httplib::Request& request, const ServedFile& page) {
     constexpr auto kHtml = "text/html; charset=utf-8";
@@ -157,8 +116,7 @@ Reply page_reply(const httplib::Request& request, const ServedFile& page) {
     reply.with_header("Cache-Control", "no-cache");
     if (reply.status == 304) return reply;
     add_validators(reply, page);
-    reply.with_header("Content-Security-Policy",
-                      content_security_policy(inline_script_hashes(page.body.bytes)));
+    reply.with_header("Content-Security-Policy", page_policy(page));
     reply.content = Content{page.body, kHtml};
     return reply;
 }
@@ -188,8 +146,7 @@ Reply file_reply(const httplib::Request& request, const ServedFile& file) {
     SharedBytes body = file.body;
     // A part of a page is allowed what the whole page is.
     if (type.rfind("text/html", 0) == 0) {
-        reply.with_header("Content-Security-Policy",
-                          content_security_policy(inline_script_hashes(body.bytes)));
+        reply.with_header("Content-Security-Policy", page_policy(file));
     }
     const auto range_header = request.get_header_value("Range");
     if (!range_header.empty()) {
