@@ -136,21 +136,7 @@ Figures measure(int port, const DataFolder& data, const std::string& tag) {
     Figures figures;
     figures.orders = rate([&](int c) {
         const auto& who = customers[c];
-        const json order{
-            {"party_id", who.party_id},
-            {"tenant_id", who.tenant_id},
-            {"billing_cycle", "monthly"},
-            {"items",
-             json::array(
-                 {{{"product_id", products[next++ % 4]}, {"plan_id", "team"}, {"seats", 1}}})},
-            {"auto_renewal", true},
-            {"payment_method", "card"},
-            {"card_brand", "visa"},
-            {"card_last4", "4242"},
-            {"cardholder_name", "Wile Coyote"},
-            {"billing_email", who.email},
-            {"company_name", "Acme"},
-            {"country", "United States"}};
+        const auto order = testing::card_order(who, products[next++ % 4], 1);
         const auto answer =
             browsers[c]->sealed_post("/api/zizovirured/api/v1/billing/checkout", order);
         return answer.status == 200 && !answer.json.contains("error");

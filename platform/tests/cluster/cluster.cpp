@@ -199,4 +199,20 @@ std::string Cluster::sql(const std::string& statement) const {
 
 std::string Cluster::output() const { return read_all(log_); }
 
+nlohmann::json card_order(const Customer& who, const std::string& product, int seats) {
+    return {{"party_id", who.party_id},
+            {"tenant_id", who.tenant_id},
+            {"billing_cycle", "monthly"},
+            {"items", nlohmann::json::array(
+                          {{{"product_id", product}, {"plan_id", "team"}, {"seats", seats}}})},
+            {"auto_renewal", true},
+            {"payment_method", "card"},
+            {"card_brand", "visa"},
+            {"card_last4", "4242"},
+            {"cardholder_name", "Wile Coyote"},
+            {"billing_email", who.email},
+            {"company_name", "Acme"},
+            {"country", "United States"}};
+}
+
 }  // namespace meridel::platform::testing

@@ -29,6 +29,9 @@ struct Customer {
 /// verified on `verified` (two nodes, or one address twice). Throws with the answer on a refusal.
 Customer sign_up(int asked, int verified, const DataFolder& data, const std::string& name);
 
+/// A monthly checkout of `seats` seats of `product` paid by test card, as the portal sends it.
+nlohmann::json card_order(const Customer& who, const std::string& product, int seats);
+
 /// Why the two-node tests cannot run in this tree (no scripts/postgres, a platform without the
 /// PostgreSQL backend, no HAProxy), or empty when they can.
 std::string cluster_missing();

@@ -26,18 +26,7 @@ const std::string kCheckout = "/api/zizovirured/api/v1/billing/checkout";
 const std::string kMe = "/api/zizovirured/api/v1/me?party_id=";
 
 json order(const Customer& who, const std::string& product) {
-    return {{"party_id", who.party_id},
-            {"tenant_id", who.tenant_id},
-            {"billing_cycle", "monthly"},
-            {"items", json::array({{{"product_id", product}, {"plan_id", "team"}, {"seats", 2}}})},
-            {"auto_renewal", true},
-            {"payment_method", "card"},
-            {"card_brand", "visa"},
-            {"card_last4", "4242"},
-            {"cardholder_name", "Wile Coyote"},
-            {"billing_email", who.email},
-            {"company_name", "Acme"},
-            {"country", "United States"}};
+    return testing::card_order(who, product, 2);
 }
 
 std::int64_t number(const std::string& rows) { return std::stoll(rows); }
