@@ -2,7 +2,7 @@ import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { fakeService, type FakeService } from '../../../test/fakeService';
 import type { Grant } from '../grant';
 import { GRANTS_CHANGE_EVENT, readGrantsCache, writeGrantsCache } from '../grantsCache';
-import { AUTO_RENEWAL_UNAVAILABLE } from './messages';
+import { ServiceError, ServiceRefusal, ServiceUnreachable } from '../../../services/api/serviceFailures';
 import { fetchGrants } from './fetchGrants';
 import { setAutoRenewal } from './setAutoRenewal';
 
@@ -72,14 +72,16 @@ describe('setAutoRenewal', () => {
   });
 
   it.each([
-    ['a refusal with its word', { error: 'grant_not_found' }, 'grant_not_found'],
-    ['a failing service with a sentence', unavailable, AUTO_RENEWAL_UNAVAILABLE],
-    ['no network with its own error', noNetwork, 'Failed to fetch'],
-  ])('fails on %s and changes nothing here', async (_, answer, message) => {
+    ['a refusal with its word', { error: 'grant_not_found' }, ServiceRefusal, 'grant_not_found'],
+    ['a failing service', unavailable, ServiceError, `sealed POST ${path} failed`],
+    ['no network in its own words', noNetwork, ServiceUnreachable, 'Failed to fetch'],
+  ])('fails on %s and changes nothing here', async (_, answer, kind, message) => {
     service.on(path, answer);
     const announced = vi.fn();
     window.addEventListener(GRANTS_CHANGE_EVENT, announced);
-    await expect(setAutoRenewal('local-1', false)).rejects.toThrow(message);
+    const failure = await setAutoRenewal('local-1', false).catch((error: unknown) => error);
+    expect(failure).toBeInstanceOf(kind);
+    expect(failure).toMatchObject({ message });
     window.removeEventListener(GRANTS_CHANGE_EVENT, announced);
     expect(readGrantsCache()).toEqual([cached]);
     expect(announced).not.toHaveBeenCalled();
