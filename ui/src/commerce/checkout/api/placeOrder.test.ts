@@ -130,7 +130,7 @@ describe('placeOrder', () => {
     await expect(
       placeOrder(session, 'monthly', lines, card).then(() => 'placed', orderFailure),
     ).resolves.toBe(message);
-    expect(readGrantsCache()).toEqual([]);
+    expect(readGrantsCache('p-1')).toEqual([]);
     expect(readLastOrder()).toBeNull();
     expect(localStorage.getItem('meridel.portal.grants')).toBeNull();
   });
