@@ -1,3 +1,7 @@
+import { AUTO_RENEWAL_UNAVAILABLE } from '../commerce/grants';
+import { failureMessage } from '../services/api/failure';
+import { ServiceError, ServiceRefusal } from '../services/api/serviceFailures';
+
 /** The dashboard's sentences, and the service's error words turned into them. */
 export const messages = {
   cardSaveFailed: 'Could not save the card. Please try again.',
@@ -22,14 +26,17 @@ const autoRenewalWords: Record<string, string> = {
 const AUTO_RENEWAL_PREFIX = 'Could not change auto-renewal: ';
 
 /**
- * What a failed auto-renewal change tells the user: known words as sentences, sentences as they
- * are, other words after a prefix.
+ * What a failed auto-renewal change tells the user: a known refusal word as its sentence, another
+ * after a prefix; a failing service that nothing changed; anything else in its own words.
  */
 export function autoRenewalMessage(failure: unknown): string {
-  const text = failure instanceof Error ? failure.message : String(failure ?? '');
-  if (Object.hasOwn(autoRenewalWords, text)) return autoRenewalWords[text];
-  if (text.includes(' ')) return text;
-  return AUTO_RENEWAL_PREFIX + (text || 'please try again.');
+  if (failure instanceof ServiceRefusal) {
+    return Object.hasOwn(autoRenewalWords, failure.word)
+      ? autoRenewalWords[failure.word]
+      : AUTO_RENEWAL_PREFIX + failure.word;
+  }
+  if (failure instanceof ServiceError) return AUTO_RENEWAL_UNAVAILABLE;
+  return failureMessage(failure, AUTO_RENEWAL_PREFIX + 'please try again.');
 }
 
 const teamRefusals: Record<string, string> = {
@@ -47,4 +54,9 @@ const teamRefusals: Record<string, string> = {
 /** What a team row says when the identity service refused it: known words as sentences. */
 export function teamRefusalMessage(word: string): string {
   return Object.hasOwn(teamRefusals, word) ? teamRefusals[word] : word;
+}
+
+/** What a team row says when adding someone failed: a refusal by its word, anything else in its own words. */
+export function teamFailureMessage(failure: unknown): string {
+  return failure instanceof ServiceRefusal ? teamRefusalMessage(failure.word) : failureMessage(failure, '');
 }

@@ -2,7 +2,7 @@ import { queryOptions } from '@tanstack/react-query';
 import { emptyOnFailure } from '../../services/api/failure';
 import { billingPath } from '../../services/api/servicePaths';
 import { sealedGet } from '../../services/api/sealedClient';
-import { wireError, wireRecord, wireText } from '../../services/api/wireRecord';
+import { wireRecord, wireText } from '../../services/api/wireRecord';
 import { adminHeaders } from '../../services/operator/adminSignIn';
 import { toAdminClient, type AdminClient } from './adminClient';
 import { toSupportTicket, type SupportTicket } from '../../services/api/supportTicket';
@@ -24,7 +24,7 @@ function adminListing<T>(path: string, field: string, map: (element: unknown) =>
       const query = new URLSearchParams({ limit: String(LISTING_PAGE_SIZE), ...(cursor && { cursor }) });
       const answer = wireRecord(await sealedGet(`${path}?${query.toString()}`, { headers: adminHeaders() }));
       const list = answer[field];
-      if (wireError(answer) || !Array.isArray(list)) return [];
+      if (!Array.isArray(list)) return [];
       rows.push(...list.map(map));
       cursor = wireText(answer, 'next_cursor') || undefined;
       // A cursor sent twice would never end the listing.

@@ -128,7 +128,7 @@ describe('CheckoutPage', { timeout: 30_000 }, () => {
     expect(await screen.findByRole('alert')).toHaveTextContent(BILLING_UNAVAILABLE);
     expect(useCart.getState().items).toHaveLength(1);
     expect(readLastOrder()).toBeNull();
-    expect(readGrantsCache()).toEqual([]);
+    expect(readGrantsCache('p-1')).toEqual([]);
     expect(payButton()).toBeEnabled();
 
     service.on(`POST ${CHECKOUT}`, confirmed);

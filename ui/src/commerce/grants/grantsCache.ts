@@ -1,18 +1,27 @@
 import { storedRecord } from '../../services/stores/storedRecord';
 import type { Grant } from './grant';
 
-export const GRANTS_CHANGE_EVENT = 'meridel-grants-change';
-
-const grantsRecord = storedRecord<Grant[]>('meridel.portal.grants', GRANTS_CHANGE_EVENT, []);
-
-/** The locally cached grants; an empty list when missing, unreadable or not a list. */
-export function readGrantsCache(): Grant[] {
-  const grants = grantsRecord.read();
-  return Array.isArray(grants) ? grants : [];
+/** The last grants list the billing service gave, with the party it belongs to. */
+interface CachedGrants {
+  partyId: string;
+  grants: Grant[];
 }
 
-export function writeGrantsCache(grants: Grant[]): void {
-  grantsRecord.write(grants);
+const grantsRecord = storedRecord<CachedGrants | null>(
+  'meridel.portal.grants',
+  'meridel-grants-change',
+  null,
+);
+
+/**
+ * The party's last grants list; an empty list when none is kept, when it is unreadable, or when it
+ * belongs to another party (a browser shared by two people shows neither the other's grants).
+ */
+export function readGrantsCache(partyId: string): Grant[] {
+  const cached = grantsRecord.read();
+  return cached !== null && cached.partyId === partyId && Array.isArray(cached.grants) ? cached.grants : [];
 }
 
-export const subscribeGrantsCache = grantsRecord.subscribe;
+export function writeGrantsCache(partyId: string, grants: Grant[]): void {
+  grantsRecord.write({ partyId, grants });
+}

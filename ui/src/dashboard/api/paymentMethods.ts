@@ -1,13 +1,6 @@
 import { sealedGet, sealedPost } from '../../services/api/sealedClient';
 import { billingPath } from '../../services/api/servicePaths';
-import {
-  wireError,
-  wireField,
-  wireFlag,
-  wireRecord,
-  wireText,
-  type WireRecord,
-} from '../../services/api/wireRecord';
+import { wireField, wireFlag, wireRecord, wireText, type WireRecord } from '../../services/api/wireRecord';
 
 /** A saved card: only its brand, last four digits, expiry and holder ever reach the service. */
 export interface PaymentMethod {
@@ -93,7 +86,7 @@ export async function addPaymentMethod(card: NewPaymentMethod): Promise<PaymentM
       }),
     );
     const saved = wireField(answer, 'payment_method');
-    if (wireError(answer) || typeof saved !== 'object' || saved === null) return null;
+    if (typeof saved !== 'object' || saved === null) return null;
     return mapPaymentMethod(saved);
   } catch {
     return null;

@@ -1,6 +1,6 @@
 import { sealedPost } from '../../services/api/sealedClient';
 import { identityPath } from '../../services/api/servicePaths';
-import { wireError, wireFlag, wireRecord, wireText } from '../../services/api/wireRecord';
+import { wireFlag, wireRecord, wireText } from '../../services/api/wireRecord';
 
 export type TeamRole = 'org_admin' | 'member';
 
@@ -15,40 +15,32 @@ export interface TeamProvisionRequest {
   role: TeamRole;
 }
 
-/** Callers look at `error` first; the other fields come only with a provisioned identity. */
+/** The provisioned identity as the identity service describes it. */
 export interface TeamProvisionResult {
-  error?: string;
-  ok?: boolean;
+  ok: boolean;
   partyId?: string;
   tenantId?: string;
   email?: string;
   displayName?: string;
   role?: string;
-  existed?: boolean;
-  roleAssigned?: boolean;
+  existed: boolean;
+  roleAssigned: boolean;
 }
 
-/** Creates (or finds) an identity and grants it the role for the product; never fails. */
+/** Creates (or finds) an identity and grants it the role for the product; fails with the sealed client's kinds. */
 export async function provisionTeamMember(request: TeamProvisionRequest): Promise<TeamProvisionResult> {
-  let answer;
-  try {
-    answer = wireRecord(
-      await sealedPost(identityPath`team/provision`, {
-        admin_party_id: request.adminPartyId,
-        product_id: request.productId,
-        subscription_code: request.subscriptionCode,
-        first_name: request.firstName,
-        last_name: request.lastName,
-        email: request.email,
-        password: request.password,
-        role: request.role,
-      }),
-    );
-  } catch (failure) {
-    return { error: failure instanceof Error ? failure.message : String(failure) };
-  }
-  const error = wireError(answer);
-  if (error) return { error };
+  const answer = wireRecord(
+    await sealedPost(identityPath`team/provision`, {
+      admin_party_id: request.adminPartyId,
+      product_id: request.productId,
+      subscription_code: request.subscriptionCode,
+      first_name: request.firstName,
+      last_name: request.lastName,
+      email: request.email,
+      password: request.password,
+      role: request.role,
+    }),
+  );
   return {
     ok: wireFlag(answer, 'ok'),
     partyId: wireText(answer, 'party_id'),

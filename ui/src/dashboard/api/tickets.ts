@@ -1,7 +1,7 @@
 import { sealedGet, sealedPost } from '../../services/api/sealedClient';
 import { billingPath } from '../../services/api/servicePaths';
 import { toSupportTicket, type SupportTicket } from '../../services/api/supportTicket';
-import { wireError, wireField, wireRecord } from '../../services/api/wireRecord';
+import { wireField, wireRecord } from '../../services/api/wireRecord';
 
 export const ticketCategories = [
   { value: 'general', label: 'General question' },
@@ -42,7 +42,7 @@ export async function createTicket(ticket: NewTicket): Promise<SupportTicket | n
       }),
     );
     const created = wireField(answer, 'ticket');
-    if (wireError(answer) || typeof created !== 'object' || created === null) return null;
+    if (typeof created !== 'object' || created === null) return null;
     return toSupportTicket(created);
   } catch {
     return null;

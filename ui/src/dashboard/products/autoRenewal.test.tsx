@@ -78,7 +78,7 @@ describe('the auto-renewal switch on My products', () => {
     await waitFor(() => expect(service.callsTo(GRANTS).length).toBeGreaterThan(readsBefore));
     expect(toggle).toHaveAttribute('aria-checked', 'true');
     expect(toggle).toBeEnabled();
-    expect(readGrantsCache()).toEqual([]);
+    expect(readGrantsCache('p-1').map((grant) => grant.autoRenewal)).not.toContain(false);
   });
 
   it('sends one update for two quick clicks', async () => {

@@ -16,7 +16,7 @@ import {
 import { suggestedEmail } from './emailSuggestion';
 import { PasswordCell } from './PasswordCell';
 import { copyCredentials, isLocked } from './rowStatus';
-import { teamRefusalMessage } from '../messages';
+import { teamFailureMessage } from '../messages';
 import './team.css';
 
 const PLACEHOLDER_DOMAIN = 'your-domain.com';
@@ -198,18 +198,20 @@ export function TeamAdminsPage() {
       return;
     }
     update(row.id, { status: 'submitting', errorMsg: '' });
-    const result = await provision.mutateAsync({
-      adminPartyId: session.partyId,
-      productId: row.productId,
-      subscriptionCode: row.subscriptionCode,
-      firstName: row.firstName,
-      lastName: row.lastName,
-      email: row.email.trim(),
-      password: row.password,
-      role: 'org_admin',
-    });
-    if (result.error !== undefined) {
-      update(row.id, { status: 'error', errorMsg: teamRefusalMessage(result.error) });
+    let result;
+    try {
+      result = await provision.mutateAsync({
+        adminPartyId: session.partyId,
+        productId: row.productId,
+        subscriptionCode: row.subscriptionCode,
+        firstName: row.firstName,
+        lastName: row.lastName,
+        email: row.email.trim(),
+        password: row.password,
+        role: 'org_admin',
+      });
+    } catch (failure) {
+      update(row.id, { status: 'error', errorMsg: teamFailureMessage(failure) });
       return;
     }
     update(row.id, {

@@ -11,7 +11,7 @@ import { generatePassword } from './generatePassword';
 import { PasswordCell } from './PasswordCell';
 import { copyCredentials, GENERATED_PASSWORD_LENGTH, isLocked } from './rowStatus';
 import { seatCredentials, seatKey, seatRowProblem, seatRowsOf, type SeatRow } from './seatRows';
-import { teamRefusalMessage } from '../messages';
+import { teamFailureMessage } from '../messages';
 import '../dashboard.css';
 import './team.css';
 
@@ -161,18 +161,20 @@ function SeatTable({ session }: { session: Session }) {
       return;
     }
     update(key, { status: 'submitting', errorMsg: '' });
-    const result = await provision.mutateAsync({
-      adminPartyId: session.partyId,
-      productId: row.productId,
-      subscriptionCode: row.subscriptionCode,
-      firstName: row.firstName,
-      lastName: row.lastName,
-      email: row.email,
-      password: row.password,
-      role: row.role,
-    });
-    if (result.error !== undefined) {
-      update(key, { status: 'error', errorMsg: teamRefusalMessage(result.error) });
+    let result;
+    try {
+      result = await provision.mutateAsync({
+        adminPartyId: session.partyId,
+        productId: row.productId,
+        subscriptionCode: row.subscriptionCode,
+        firstName: row.firstName,
+        lastName: row.lastName,
+        email: row.email,
+        password: row.password,
+        role: row.role,
+      });
+    } catch (failure) {
+      update(key, { status: 'error', errorMsg: teamFailureMessage(failure) });
       return;
     }
     update(key, {

@@ -1,4 +1,5 @@
 import { deployment } from '../../app/deployment';
+import { clearGet } from '../../services/api/sealedClient';
 import { identityPath } from '../../services/api/servicePaths';
 import { wireFlag, wireRecord, wireText } from '../../services/api/wireRecord';
 
@@ -9,11 +10,9 @@ export interface NameAvailability {
   message?: string;
 }
 
-/** Asks whether an organisation name is still free; fails with "http " and the status. */
+/** Asks whether an organisation name is still free; fails with the service client's kinds. */
 export async function checkOrgName(name: string, signal: AbortSignal): Promise<NameAvailability> {
-  const response = await fetch(identityPath`orgs/name-availability?n=${name}`, { signal });
-  if (!response.ok) throw new Error(`http ${response.status}`);
-  const answer = wireRecord(await response.json());
+  const answer = wireRecord(await clearGet(identityPath`orgs/name-availability?n=${name}`, { signal }));
   return {
     available: wireFlag(answer, 'available'),
     reason: wireText(answer, 'reason'),
@@ -31,9 +30,7 @@ const isKnownDomain = (domain: string) =>
   deployment.knownDomains.some((known) => known.toLowerCase() === domain.toLowerCase());
 
 async function askDomain(domain: string, signal: AbortSignal): Promise<DomainAvailability> {
-  const response = await fetch(identityPath`orgs/domain-availability?d=${domain}`, { signal });
-  if (!response.ok) throw new Error(`http ${response.status}`);
-  const answer = wireRecord(await response.json());
+  const answer = wireRecord(await clearGet(identityPath`orgs/domain-availability?d=${domain}`, { signal }));
   return { available: wireFlag(answer, 'available'), reason: wireText(answer, 'reason') };
 }
 

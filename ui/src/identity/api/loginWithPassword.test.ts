@@ -3,9 +3,13 @@ import { HANDLE_ALPHABET } from '../../services/stores/handle';
 import { readSession } from '../../services/stores/session';
 import { fakeService, type Answer } from '../../test/fakeService';
 import { loginWithPassword } from './loginWithPassword';
+import { signInFailure } from './messages';
 
 const LOGIN = '/api/zeruzo/api/v1/auth/login';
 const answering = (answer: Answer) => fakeService().on(LOGIN, answer);
+
+// The sentence the sign-in page shows for the failure the login gives.
+const failureShown = () => loginWithPassword('ada@acme.example', 'pw').then(() => 'signed in', signInFailure);
 
 const stored = () => JSON.parse(window.localStorage.getItem('meridel.portal.session') ?? 'null') as unknown;
 
@@ -63,7 +67,7 @@ describe('loginWithPassword', () => {
     ['an answer that is a list', [], 'Sign-in failed. Please try again.'],
   ])('fails on %s and stores nothing', async (_, answer, message) => {
     answering(answer);
-    await expect(loginWithPassword('ada@acme.example', 'pw')).rejects.toThrow(new Error(message));
+    await expect(failureShown()).resolves.toBe(message);
     expect(readSession()).toBeNull();
   });
 
@@ -73,9 +77,7 @@ describe('loginWithPassword', () => {
     ['a damaged sealed answer', new Response('AAAA')],
   ])('turns %s into the retry sentence', async (_, answer) => {
     answering(answer);
-    await expect(loginWithPassword('ada@acme.example', 'pw')).rejects.toThrow(
-      new Error('Sign-in failed. Please try again.'),
-    );
+    await expect(failureShown()).resolves.toBe('Sign-in failed. Please try again.');
     expect(readSession()).toBeNull();
   });
 
@@ -84,7 +86,8 @@ describe('loginWithPassword', () => {
     answering(() => {
       throw offline;
     });
-    await expect(loginWithPassword('ada@acme.example', 'pw')).rejects.toBe(offline);
+    await expect(loginWithPassword('ada@acme.example', 'pw')).rejects.toMatchObject({ cause: offline });
+    await expect(failureShown()).resolves.toBe('Failed to fetch');
     expect(readSession()).toBeNull();
   });
 });

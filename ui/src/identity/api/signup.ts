@@ -1,7 +1,8 @@
 import { useMutation } from '@tanstack/react-query';
 import { identityPath } from '../../services/api/servicePaths';
 import { sealedPost } from '../../services/api/sealedClient';
-import { wireError, wireRecord, wireText } from '../../services/api/wireRecord';
+import { MalformedAnswer } from '../../services/api/serviceFailures';
+import { wireRecord, wireText } from '../../services/api/wireRecord';
 import { writeSession, type Session } from '../../services/stores/session';
 import { sessionFromParty } from './sessionFromParty';
 
@@ -22,7 +23,7 @@ export interface PendingCode {
   deliveryEmail: string;
 }
 
-/** Sends the application sealed; the identity service mails a one-time code. Fails with the service's word. */
+/** Sends the application sealed; the identity service mails a one-time code. Fails with the sealed client's kinds. */
 export async function requestSignupOtp(application: SignupApplication): Promise<PendingCode> {
   const answer = wireRecord(
     await sealedPost(identityPath`signup/request-otp`, {
@@ -36,21 +37,17 @@ export async function requestSignupOtp(application: SignupApplication): Promise<
       mailbox_live: application.mailboxLive,
     }),
   );
-  const error = wireError(answer);
-  if (error) throw new Error(error);
   return { otpId: wireText(answer, 'otp_id') ?? '', deliveryEmail: wireText(answer, 'delivery_email') ?? '' };
 }
 
 /**
  * Sends the code; on success stores and returns the new organisation's first session. An answer
- * without party or tenant fails like a refusal without a word: a session without them is unusable.
+ * without party or tenant is a `MalformedAnswer`: a session without them is unusable.
  */
 export async function verifySignupOtp(otpId: string, code: string): Promise<Session> {
   const answer = wireRecord(await sealedPost(identityPath`signup/verify-otp`, { otp_id: otpId, code }));
-  const error = wireError(answer);
-  if (error) throw new Error(error);
   const session = sessionFromParty(answer);
-  if (!session) throw new Error('verify_failed');
+  if (!session) throw new MalformedAnswer('verify_failed');
   writeSession(session);
   return session;
 }

@@ -179,4 +179,21 @@ describe('SignInPage', () => {
     expect(sso).toBeEnabled();
     expect(readSession()).toBeNull();
   });
+
+  it.each([
+    [
+      'the page a session ended on',
+      '/login?ended=1&next=%2Fcheckout%3Fcycle%3Dannual',
+      '/checkout?cycle=annual',
+    ],
+    ['no page to return to', '/login', '/dashboard'],
+    ['another host', '/login?next=%2F%2Fevil.example', '/dashboard'],
+    ['a console page, which single sign-on does not open', '/login?next=%2Fadmin%2Fcustomers', '/dashboard'],
+  ])('carries %s through single sign-on', async (_, url, returnPath) => {
+    vi.spyOn(oidcSession, 'wireOidcSession').mockImplementation(() => {});
+    const start = vi.spyOn(singleSignOn, 'startSingleSignOn').mockResolvedValue();
+    const { user } = renderSignIn(url);
+    await user.click(screen.getByRole('button', { name: '🔐 Sign in with ZeruZO' }));
+    expect(start).toHaveBeenCalledWith(returnPath);
+  });
 });

@@ -62,7 +62,7 @@ export default function SignInPage() {
           {SESSION_ENDED_NOTICE}
         </p>
       )}
-      <SingleSignOnButton onFailure={showSsoFailure} />
+      <SingleSignOnButton returnPath={pageAfterSignIn('/dashboard', next)} onFailure={showSsoFailure} />
       <div className="auth-divider">or use legacy form</div>
       <form className="col auth-form" onSubmit={submit}>
         <div className="field">

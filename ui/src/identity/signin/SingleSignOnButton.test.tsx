@@ -15,7 +15,7 @@ describe('SingleSignOnButton', () => {
     vi.spyOn(oidcSession, 'wireOidcSession').mockImplementation(() => {});
     // The redirect to the provider is under way: the start never settles on this page.
     vi.spyOn(singleSignOn, 'startSingleSignOn').mockReturnValue(new Promise(() => {}));
-    render(<SingleSignOnButton onFailure={() => {}} />);
+    render(<SingleSignOnButton returnPath="/dashboard" onFailure={() => {}} />);
     const button = screen.getByRole('button', { name: '🔐 Sign in with ZeruZO' });
 
     await userEvent.click(button);

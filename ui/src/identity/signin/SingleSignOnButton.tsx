@@ -1,14 +1,14 @@
 import { useEffect, useState } from 'react';
 
-const RETURN_PATH = '/dashboard';
-
 interface SingleSignOnButtonProps {
+  /** The page to open once the provider has signed the person in. */
+  returnPath: string;
   /** Shows why the redirect sign-in could not start. */
   onFailure: (message: string) => void;
 }
 
 /** Leaves for the platform's single sign-on; the client is loaded only when someone asks for it. */
-export function SingleSignOnButton({ onFailure }: SingleSignOnButtonProps) {
+export function SingleSignOnButton({ returnPath, onFailure }: SingleSignOnButtonProps) {
   const [starting, setStarting] = useState(false);
 
   // Coming back from the provider with Back restores this page from the back/forward cache, busy
@@ -27,7 +27,7 @@ export function SingleSignOnButton({ onFailure }: SingleSignOnButtonProps) {
       const { wireOidcSession } = await import('../sso/oidcSession');
       const { startSingleSignOn } = await import('../sso/singleSignOn');
       wireOidcSession();
-      await startSingleSignOn(RETURN_PATH);
+      await startSingleSignOn(returnPath);
     } catch (failure) {
       onFailure((failure instanceof Error && failure.message) || 'OIDC failed');
       setStarting(false);

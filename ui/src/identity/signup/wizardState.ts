@@ -104,6 +104,4 @@ export function stepThreeMissing(state: WizardState): string[] {
   return missing;
 }
 
-export const stepThreeComplete = (state: WizardState) => stepThreeMissing(state).length === 0;
-
 export const codeComplete = (code: string) => /^[0-9]{6}$/.test(code);

@@ -14,21 +14,23 @@ function renderCallback(query: string) {
   }).router;
 }
 
-const user = new User({
-  access_token: 'access',
-  token_type: 'Bearer',
-  profile: {
-    iss: 'https://issuer.test',
-    aud: 'meridel-portal-web',
-    exp: 0,
-    iat: 0,
-    sub: 'party-7',
-    email: 'ada@acme.test',
-    meridel: { tenant_id: 'tenant-3' },
-  } as IdTokenClaims,
-  expires_at: Math.floor(Date.now() / 1000) + 300,
-  userState: '/dashboard/billing',
-});
+const userWith = (userState: unknown) =>
+  new User({
+    access_token: 'access',
+    token_type: 'Bearer',
+    profile: {
+      iss: 'https://issuer.test',
+      aud: 'meridel-portal-web',
+      exp: 0,
+      iat: 0,
+      sub: 'party-7',
+      email: 'ada@acme.test',
+      meridel: { tenant_id: 'tenant-3' },
+    } as IdTokenClaims,
+    expires_at: Math.floor(Date.now() / 1000) + 300,
+    userState,
+  });
+const user = userWith('/dashboard/billing');
 
 describe('SsoCallbackPage', () => {
   it('processes the answer once, stores the session and replaces itself with the return path', async () => {
@@ -59,5 +61,24 @@ describe('SsoCallbackPage', () => {
     expect(box).toHaveTextContent(shown);
     expect(screen.getByRole('link', { name: 'Back to sign in' })).toHaveAttribute('href', '/login');
     expect(readSession()).toBeNull();
+  });
+});
+
+describe('SsoCallbackPage with the page to return to', () => {
+  it.each([
+    ['a path of this origin with its query', '/dashboard/team?seat=2', '/dashboard/team'],
+    ['another host', 'https://evil.example/x', '/dashboard'],
+    ['a protocol-relative host', '//evil.example/x', '/dashboard'],
+    ['a backslash host', '/\\evil.example', '/dashboard'],
+    ['a script address', 'javascript:alert(1)', '/dashboard'],
+    ['a relative path', 'dashboard', '/dashboard'],
+    ['a path with a line break', '/\n/evil.example', '/dashboard'],
+    ['no state', undefined, '/dashboard'],
+    ['a state that is no text', { next: '/dashboard/team' }, '/dashboard'],
+  ])('follows %s only when it stays on this origin', async (_, state, landing) => {
+    vi.spyOn(getOidcClient(), 'signinCallback').mockResolvedValue(userWith(state));
+    const router = renderCallback(`?code=${encodeURIComponent(String(state))}&state=s`);
+    expect(await screen.findByText(landedOn(landing))).toBeInTheDocument();
+    expect(router.state.location.pathname).toBe(landing);
   });
 });

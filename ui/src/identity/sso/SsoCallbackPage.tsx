@@ -1,5 +1,6 @@
 import { useEffect, useState } from 'react';
 import { useNavigate } from 'react-router';
+import { localPath } from '../../services/session/sessionEnd';
 import { wireOidcSession, sessionFromOidcUser } from './oidcSession';
 import { completeSingleSignOn } from './singleSignOn';
 import './sso.css';
@@ -18,8 +19,8 @@ export default function SsoCallbackPage() {
       .then((user) => {
         if (left || user === null) return;
         sessionFromOidcUser(user);
-        const returnPath = typeof user.state === 'string' && user.state ? user.state : DEFAULT_RETURN_PATH;
-        navigate(returnPath, { replace: true });
+        // The state came back through the provider: only a path of this origin is followed.
+        navigate(localPath(user.state) ?? DEFAULT_RETURN_PATH, { replace: true });
       })
       .catch((error: unknown) => {
         if (left) return;

@@ -1,5 +1,5 @@
 import { deployment } from '../../app/deployment';
-import { ServiceError } from './serviceError';
+import { ServiceError } from './serviceFailures';
 
 /** The key id used when the service's key comes without one, and the built-in fallback key's id. */
 export const DEFAULT_KEY_ID = 'fpagpg-mgkkxf-0451-65';

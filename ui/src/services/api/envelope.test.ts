@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { base64UrlDecode, base64UrlEncode } from './base64Url';
 import { openEnvelope, sealEnvelope } from './envelope';
-import { ServiceError } from './serviceError';
+import { ServiceError } from './serviceFailures';
 
 const bytes = (length: number, fill = 7) => new Uint8Array(length).fill(fill);
 const iv = bytes(12, 1);

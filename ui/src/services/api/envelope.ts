@@ -1,5 +1,5 @@
 import { base64UrlDecode, base64UrlEncode } from './base64Url';
-import { ServiceError } from './serviceError';
+import { MalformedAnswer } from './serviceFailures';
 
 /** "ZV1" and a zero byte. */
 const MAGIC = [0x5a, 0x56, 0x31, 0x00] as const;
@@ -46,14 +46,14 @@ export function openEnvelope(text: string): {
     bytes = base64UrlDecode(text);
   } catch {
     // Text that is not even base64url is no envelope either.
-    throw new ServiceError('bad magic');
+    throw new MalformedAnswer('bad magic');
   }
   if (bytes.length < MAGIC.length || MAGIC.some((byte, index) => bytes[index] !== byte)) {
-    throw new ServiceError('bad magic');
+    throw new MalformedAnswer('bad magic');
   }
   const version = bytes[4];
-  if (version === undefined) throw new ServiceError('bad version');
-  if (version !== VERSION) throw new ServiceError(`bad version ${version}`);
+  if (version === undefined) throw new MalformedAnswer('bad version');
+  if (version !== VERSION) throw new MalformedAnswer(`bad version ${version}`);
   const ivStart = 6 + bytes[5];
   return { iv: bytes.slice(ivStart, ivStart + IV_LENGTH), ciphertext: bytes.slice(ivStart + IV_LENGTH) };
 }

@@ -39,7 +39,7 @@ beforeAll(async () => {
 // The module keeps its key for the life of the page; every test is a fresh page.
 async function client() {
   vi.resetModules();
-  return { ...(await import('./sealedClient')), ...(await import('./serviceError')) };
+  return { ...(await import('./sealedClient')), ...(await import('./serviceFailures')) };
 }
 
 beforeEach(() => {
@@ -180,20 +180,47 @@ describe('answers of both operations', () => {
   it.each(operations)('%s accepts plain JSON answers', async (_, __, call) => {
     answerRequest = async () => new Response('  []\n');
     await expect(call(await client())).resolves.toEqual([]);
-    answerRequest = async () => new Response('{"error":"invalid_credentials"}');
-    await expect(call(await client())).resolves.toEqual({ error: 'invalid_credentials' });
   });
+
+  it.each(operations)(
+    '%s raises a ServiceRefusal with the word and answer unchanged',
+    async (_, __, call) => {
+      answerRequest = async () => new Response('{"error":"too_many_attempts","message":"Wait."}');
+      const module = await client();
+      const failure = await call(module).catch((error: unknown) => error);
+      expect(failure).toBeInstanceOf(module.ServiceRefusal);
+      expect(failure).toMatchObject({
+        word: 'too_many_attempts',
+        answer: { error: 'too_many_attempts', message: 'Wait.' },
+      });
+    },
+  );
+
+  it.each(operations)(
+    '%s raises SessionEnded on 401 and reports the ended session',
+    async (_, method, call) => {
+      answerRequest = async () => Response.json({ error: 'unauthorised' }, { status: 401 });
+      const reported = vi.fn();
+      window.addEventListener('meridel-session-ended', reported);
+      const module = await client();
+      const failure = await call(module).catch((error: unknown) => error);
+      window.removeEventListener('meridel-session-ended', reported);
+      expect(failure).toBeInstanceOf(module.SessionEnded);
+      expect(failure).toMatchObject({ message: `sealed ${method} /p?q=1 failed`, status: 401 });
+      expect(reported).toHaveBeenCalledOnce();
+    },
+  );
 
   it.each(operations)('%s raises "bad version 2" on an envelope of another version', async (_, __, call) => {
     answerRequest = async () =>
       new Response(btoa('ZV1\u0000\u0002\u0000' + 'x'.repeat(30)).replace(/=+$/, ''));
     await expect(call(await client())).rejects.toMatchObject({
-      name: 'ServiceError',
+      name: 'MalformedAnswer',
       message: 'bad version 2',
     });
   });
 
-  it('passes a tampered answer’s decryption error through unchanged', async () => {
+  it('raises a MalformedAnswer for a tampered answer, keeping the decryption error', async () => {
     answerRequest = async ({ init }) => {
       const opened = await openRequest(service.privateKey, init.body as string);
       const text = await sealAnswer(opened.contentKey, { ok: true });
@@ -201,15 +228,20 @@ describe('answers of both operations', () => {
     };
     const module = await client();
     const failure = await module.sealedPost('/x', {}).catch((error: unknown) => error);
-    expect(failure).not.toBeInstanceOf(module.ServiceError);
-    expect(failure).toMatchObject({ name: 'OperationError' });
+    expect(failure).toBeInstanceOf(module.MalformedAnswer);
+    expect(failure).toMatchObject({ cause: { name: 'OperationError' } });
   });
 
-  it('passes a network failure through unchanged', async () => {
+  it('raises ServiceUnreachable for a network failure, in its own words', async () => {
+    const offline = new TypeError('Failed to fetch');
     answerRequest = async () => {
-      throw new TypeError('Failed to fetch');
+      throw offline;
     };
-    await expect((await client()).sealedGet('/x')).rejects.toThrow(new TypeError('Failed to fetch'));
+    const module = await client();
+    const failure = await module.sealedGet('/x').catch((error: unknown) => error);
+    expect(failure).toBeInstanceOf(module.ServiceUnreachable);
+    expect(failure).not.toBeInstanceOf(module.ServiceError);
+    expect(failure).toMatchObject({ message: 'Failed to fetch', cause: offline });
   });
 });
 

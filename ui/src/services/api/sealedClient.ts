@@ -1,7 +1,14 @@
 import { base64UrlEncode } from './base64Url';
 import { currentKeyId, getEncryptionKey } from './encryptionKey';
 import { openEnvelope, sealEnvelope } from './envelope';
-import { ServiceError } from './serviceError';
+import {
+  MalformedAnswer,
+  ServiceError,
+  ServiceRefusal,
+  ServiceUnreachable,
+  SessionEnded,
+} from './serviceFailures';
+import { wireError, wireRecord } from './wireRecord';
 import { reportUnauthorised } from '../session/sessionEnd';
 
 export const SEALED_MEDIA_TYPE = 'application/meridel-sealed; v=1';
@@ -27,9 +34,7 @@ function layeredHeaders(own: Record<string, string>, caller: HeadersInit | undef
   return headers;
 }
 
-async function decodeAnswer(response: Response, contentKey: CryptoKey): Promise<unknown> {
-  const text = (await response.text()).trim();
-  if (text === '') throw new ServiceError('empty response');
+async function openAnswer(text: string, contentKey: CryptoKey): Promise<unknown> {
   // A service may answer a sealed request in the clear.
   if (text.startsWith('{') || text.startsWith('[')) return JSON.parse(text);
   const { iv, ciphertext } = openEnvelope(text);
@@ -37,7 +42,48 @@ async function decodeAnswer(response: Response, contentKey: CryptoKey): Promise<
   return JSON.parse(new TextDecoder().decode(plain));
 }
 
-/** Posts `body` sealed in an envelope and returns the decoded answer. */
+async function decodeAnswer(response: Response, contentKey?: CryptoKey): Promise<unknown> {
+  const text = (await response.text()).trim();
+  if (text === '') throw new MalformedAnswer('empty response');
+  let answer: unknown;
+  try {
+    answer = contentKey ? await openAnswer(text, contentKey) : JSON.parse(text);
+  } catch (error) {
+    throw error instanceof MalformedAnswer
+      ? error
+      : new MalformedAnswer('unreadable answer', { cause: error });
+  }
+  const word = wireError(wireRecord(answer));
+  if (word) throw new ServiceRefusal(word, wireRecord(answer));
+  return answer;
+}
+
+/** The answer to the request, or the failure it is, by kind; `what` names the request in a failure. */
+async function exchange(
+  what: string,
+  path: string,
+  init: RequestInit & { headers: Headers },
+  contentKey?: CryptoKey,
+): Promise<unknown> {
+  let response: Response;
+  try {
+    response = await fetch(path, init);
+  } catch (error) {
+    throw new ServiceUnreachable(error);
+  }
+  const failed = `${what} ${path} failed`;
+  if (response.status === 401) {
+    reportUnauthorised(init.headers);
+    throw new SessionEnded(failed);
+  }
+  if (!response.ok) throw new ServiceError(failed, response.status);
+  return decodeAnswer(response, contentKey);
+}
+
+/**
+ * Posts `body` sealed in an envelope and returns the decoded answer. Fails only with the kinds of
+ * `serviceFailures.ts`; an answer with an error word is a `ServiceRefusal`.
+ */
 export async function sealedPost(path: string, body: unknown, options: RequestInit = {}): Promise<unknown> {
   const { key, wrapped } = await newContentKey();
   const iv = crypto.getRandomValues(new Uint8Array(12));
@@ -50,16 +96,12 @@ export async function sealedPost(path: string, body: unknown, options: RequestIn
     { 'Content-Type': SEALED_MEDIA_TYPE, Accept: SEALED_MEDIA_TYPE, 'X-Meridel-Kid': kid },
     options.headers,
   );
-  const response = await fetch(path, {
-    method: 'POST',
-    credentials: 'include',
-    ...options,
-    headers,
-    body: envelope,
-  });
-  if (response.status === 401) reportUnauthorised(headers);
-  if (!response.ok) throw new ServiceError(`sealed POST ${path} failed`, response.status);
-  return decodeAnswer(response, key);
+  return exchange(
+    'sealed POST',
+    path,
+    { method: 'POST', credentials: 'include', ...options, headers, body: envelope },
+    key,
+  );
 }
 
 /** Reads `path`, asking for an answer sealed under a fresh content key sent in "X-Meridel-EncKey". */
@@ -73,8 +115,10 @@ export async function sealedGet(path: string, options: RequestInit = {}): Promis
     },
     options.headers,
   );
-  const response = await fetch(path, { credentials: 'include', ...options, headers });
-  if (response.status === 401) reportUnauthorised(headers);
-  if (!response.ok) throw new ServiceError(`sealed GET ${path} failed`, response.status);
-  return decodeAnswer(response, key);
+  return exchange('sealed GET', path, { credentials: 'include', ...options, headers }, key);
+}
+
+/** Reads `path` in the clear, for the few public reads that are not sealed; fails as the sealed calls do. */
+export function clearGet(path: string, options: RequestInit = {}): Promise<unknown> {
+  return exchange('GET', path, { ...options, headers: new Headers(options.headers) });
 }

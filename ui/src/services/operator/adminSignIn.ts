@@ -1,14 +1,14 @@
 import { emptyOnFailure } from '../api/failure';
 import { billingPath } from '../api/servicePaths';
 import { sealedPost } from '../api/sealedClient';
-import { wireError, wireRecord, wireText } from '../api/wireRecord';
+import { wireRecord, wireText } from '../api/wireRecord';
 import { ADMIN_TOKEN_HEADER } from '../session/sessionEnd';
 import { readAdminSession, writeAdminSession, type AdminSession } from '../stores/adminSession';
 
 async function signInOrFail(email: string, password: string): Promise<AdminSession | null> {
   const answer = wireRecord(await sealedPost(billingPath`admin/login`, { email, password }));
   const token = wireText(answer, 'token');
-  if (wireError(answer) || !token) return null;
+  if (!token) return null;
   const session: AdminSession = {
     token,
     email: wireText(answer, 'email') || email,

@@ -34,13 +34,23 @@ export function sessionEndedAddress(ended: EndedSession, from: string): string {
   return `${SIGN_IN_PAGE[ended]}?${query.toString()}`;
 }
 
+// Browsers drop tabs and line breaks from an address, so "/\n/host" would become "//host".
+const hasControlCharacter = (text: string) => [...text].some((char) => char.charCodeAt(0) < 0x20);
+
+/**
+ * `path` when it is a path of this origin, else undefined: "//host", "/\\host", a scheme or a
+ * relative path would leave it or mean something else.
+ */
+export function localPath(path: unknown): string | undefined {
+  return typeof path === 'string' && /^\/(?![/\\])/.test(path) && !hasControlCharacter(path)
+    ? path
+    : undefined;
+}
+
 /** What a sign-in page reads from its query: whether a session ended, and the page to return to. */
 export function sessionEndedReturn(search: string): { ended: boolean; next: string | undefined } {
   const query = new URLSearchParams(search);
-  const next = query.get(NEXT_PARAM) ?? '';
-  // Only a path of this origin: "//host" and "/\host" would leave it.
-  const local = /^\/(?![/\\])/.test(next);
-  return { ended: query.get(ENDED_PARAM) === '1', next: local ? next : undefined };
+  return { ended: query.get(ENDED_PARAM) === '1', next: localPath(query.get(NEXT_PARAM)) };
 }
 
 /**

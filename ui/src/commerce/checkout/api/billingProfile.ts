@@ -1,6 +1,6 @@
 import { emptyOnFailure } from '../../../services/api/failure';
+import { clearGet } from '../../../services/api/sealedClient';
 import { billingPath } from '../../../services/api/servicePaths';
-import { reportUnauthorised } from '../../../services/session/sessionEnd';
 import { wireRecord, wireText } from '../../../services/api/wireRecord';
 import type { Session } from '../../../services/stores/session';
 
@@ -35,9 +35,9 @@ export function mapBillingProfile(wire: unknown): BillingProfile {
  * the session cookie is sent across origins too.
  */
 export function fetchBillingProfile(partyId: string): Promise<BillingProfile | null> {
-  return emptyOnFailure(async () => {
-    const response = await fetch(billingPath`me?party_id=${partyId}`, { credentials: 'include' });
-    if (response.status === 401) reportUnauthorised();
-    return response.ok ? mapBillingProfile(await response.json()) : null;
-  }, null);
+  return emptyOnFailure(
+    async () =>
+      mapBillingProfile(await clearGet(billingPath`me?party_id=${partyId}`, { credentials: 'include' })),
+    null,
+  );
 }

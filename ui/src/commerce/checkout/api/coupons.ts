@@ -1,6 +1,6 @@
 import { emptyOnFailure } from '../../../services/api/failure';
-import { sealedPost } from '../../../services/api/sealedClient';
-import { ServiceError } from '../../../services/api/serviceError';
+import { clearGet, sealedPost } from '../../../services/api/sealedClient';
+import { ServiceRefusal } from '../../../services/api/serviceFailures';
 import { billingPath } from '../../../services/api/servicePaths';
 import { wireFlag, wireRecord, wireText, type WireRecord } from '../../../services/api/wireRecord';
 
@@ -75,19 +75,20 @@ export function mapVerdict(wire: unknown): CouponVerdict {
 /** The offers to show; any failure, or an answer without a list, gives none. */
 export function listActiveCoupons(): Promise<Coupon[]> {
   return emptyOnFailure(async () => {
-    const response = await fetch(billingPath`billing/coupons/active`);
-    if (!response.ok) return [];
-    const coupons = wireRecord(await response.json()).coupons;
+    const coupons = wireRecord(await clearGet(billingPath`billing/coupons/active`)).coupons;
     return Array.isArray(coupons) ? coupons.map(mapCoupon) : [];
   }, []);
 }
 
-/** Asks whether a coupon applies to `subtotal`; a failing service reads as a "network" refusal. */
+/**
+ * Asks whether a coupon applies to `subtotal`. A refusal is a verdict with the service's word; any
+ * other failure reads as a "network" refusal.
+ */
 export async function validateCoupon(code: string, subtotal: number): Promise<CouponVerdict> {
   try {
     return mapVerdict(await sealedPost(billingPath`billing/coupons/validate`, { code, subtotal }));
   } catch (error) {
-    if (error instanceof ServiceError) return { ...mapVerdict({ code }), valid: false, error: 'network' };
-    throw error;
+    if (error instanceof ServiceRefusal) return { ...mapVerdict(error.answer), valid: false };
+    return { ...mapVerdict({ code }), valid: false, error: 'network' };
   }
 }

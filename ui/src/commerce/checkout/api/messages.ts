@@ -1,5 +1,6 @@
 import { deployment } from '../../../app/deployment';
 import { failureMessage } from '../../../services/api/failure';
+import { MalformedAnswer, ServiceError, ServiceRefusal } from '../../../services/api/serviceFailures';
 
 /** The checkout's sentences for the user, and the coupon service's error words in words. */
 
@@ -41,11 +42,18 @@ const orderRefusals: Readonly<Record<string, string>> = {
 
 /**
  * What the error line shows for an order that failed: a refusal word as its sentence (a coupon's
- * own words as the coupon box says them), any other failure's own words, else a plain sentence.
+ * own words as the coupon box says them); an answer that cannot be read says the purchase was not
+ * completed; a failing service that nothing was charged; anything else its own words.
  */
 export function orderFailure(failure: unknown): string {
-  const text = failureMessage(failure, ORDER_FAILED);
-  if (Object.hasOwn(orderRefusals, text)) return orderRefusals[text];
-  if (Object.hasOwn(couponMessages, text)) return `${couponMessages[text]} Remove the coupon and try again.`;
-  return text;
+  if (failure instanceof ServiceRefusal) {
+    const { word } = failure;
+    if (Object.hasOwn(orderRefusals, word)) return orderRefusals[word];
+    if (Object.hasOwn(couponMessages, word))
+      return `${couponMessages[word]} Remove the coupon and try again.`;
+    return word;
+  }
+  if (failure instanceof MalformedAnswer) return ORDER_FAILED;
+  if (failure instanceof ServiceError) return BILLING_UNAVAILABLE;
+  return failureMessage(failure, ORDER_FAILED);
 }

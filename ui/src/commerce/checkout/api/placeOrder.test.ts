@@ -3,7 +3,7 @@ import { fakeService, type FakeService } from '../../../test/fakeService';
 import type { Session } from '../../../services/stores/session';
 import { readGrantsCache } from '../../grants';
 import { readLastOrder } from '../../order';
-import { BILLING_UNAVAILABLE, ORDER_FAILED } from './messages';
+import { BILLING_UNAVAILABLE, ORDER_FAILED, orderFailure } from './messages';
 import { placeOrder, type OrderOptions } from './placeOrder';
 
 const CHECKOUT = '/api/zizovirured/api/v1/billing/checkout';
@@ -105,13 +105,18 @@ describe('placeOrder', () => {
   });
 
   it.each([
-    ['a refusal with its word', { error: 'unknown_product' }, 'unknown_product'],
+    [
+      'a refusal by its word',
+      { error: 'unknown_product' },
+      'A product in your cart is no longer sold. Remove it from the cart and try again.',
+    ],
+    ['a refusal word without a sentence as it is', { error: 'brand_new_word' }, 'brand_new_word'],
     [
       'a failing service with the sentence that nothing was charged',
       new Response('', { status: 503 }),
       BILLING_UNAVAILABLE,
     ],
-    ['an empty answer as a failing service', new Response('  '), BILLING_UNAVAILABLE],
+    ['an empty answer as one that cannot be read', new Response('  '), ORDER_FAILED],
     ['an answer without grants', { payment_ref: 'PAY-1', status: 'succeeded' }, ORDER_FAILED],
     [
       'no network with its own error',
@@ -122,8 +127,10 @@ describe('placeOrder', () => {
     ],
   ])('fails on %s, makes up no order and stores nothing', async (_, reply, message) => {
     service.on(CHECKOUT, reply);
-    await expect(placeOrder(session, 'monthly', lines, card)).rejects.toThrow(message);
-    expect(readGrantsCache()).toEqual([]);
+    await expect(
+      placeOrder(session, 'monthly', lines, card).then(() => 'placed', orderFailure),
+    ).resolves.toBe(message);
+    expect(readGrantsCache('p-1')).toEqual([]);
     expect(readLastOrder()).toBeNull();
     expect(localStorage.getItem('meridel.portal.grants')).toBeNull();
   });

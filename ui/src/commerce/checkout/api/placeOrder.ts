@@ -1,13 +1,12 @@
 import { sealedPost } from '../../../services/api/sealedClient';
-import { ServiceError } from '../../../services/api/serviceError';
+import { MalformedAnswer } from '../../../services/api/serviceFailures';
 import { billingPath } from '../../../services/api/servicePaths';
-import { wireError, wireRecord, wireText, type WireRecord } from '../../../services/api/wireRecord';
+import { wireRecord, wireText, type WireRecord } from '../../../services/api/wireRecord';
 import type { CartLine } from '../../../services/stores/cart';
 import type { Session } from '../../../services/stores/session';
 import { mapGrant } from '../../grants';
 import type { CheckoutResult } from '../../order';
 import type { BillingCycle } from '../../plans';
-import { BILLING_UNAVAILABLE, ORDER_FAILED } from './messages';
 
 export type PaymentMethod = 'card' | 'bank' | 'invoice';
 
@@ -64,7 +63,7 @@ const amount = (record: WireRecord, name: string): number => {
 export function mapCheckoutResult(answer: WireRecord, request: OrderRequest): CheckoutResult {
   const subscriptions = answer.subscriptions;
   // Without the grants there is nothing to confirm, whatever else the answer says.
-  if (!Array.isArray(subscriptions)) throw new Error(ORDER_FAILED);
+  if (!Array.isArray(subscriptions)) throw new MalformedAnswer('checkout answer without subscriptions');
   const couponCode = wireText(answer, 'coupon_code');
   const couponError = wireText(answer, 'coupon_error');
   const cycle = wireText(answer, 'billing_cycle');
@@ -92,9 +91,9 @@ export function mapCheckoutResult(answer: WireRecord, request: OrderRequest): Ch
 }
 
 /**
- * Places the order with the billing service. A refusal fails with the service's word; a failing
- * service fails with a sentence that says nothing was charged. Nothing is stored here: only an
- * order the service confirmed becomes grants, and the caller keeps the result.
+ * Places the order with the billing service; fails with the sealed client's kinds (an answer
+ * without the grants is a `MalformedAnswer`). Nothing is stored here: only an order the service
+ * confirmed becomes grants, and the caller keeps the result.
  */
 export async function placeOrder(
   session: Session,
@@ -103,13 +102,6 @@ export async function placeOrder(
   options: OrderOptions,
 ): Promise<CheckoutResult> {
   const request: OrderRequest = { session, billingCycle, lines, options };
-  let answer;
-  try {
-    answer = wireRecord(await sealedPost(billingPath`billing/checkout`, checkoutBody(request)));
-  } catch (error) {
-    throw error instanceof ServiceError ? new Error(BILLING_UNAVAILABLE, { cause: error }) : error;
-  }
-  const error = wireError(answer);
-  if (error) throw new Error(error);
+  const answer = wireRecord(await sealedPost(billingPath`billing/checkout`, checkoutBody(request)));
   return mapCheckoutResult(answer, request);
 }

@@ -1,8 +1,8 @@
-import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { beforeEach, describe, expect, it } from 'vitest';
 import { fakeService, type FakeService } from '../../../test/fakeService';
 import type { Grant } from '../grant';
-import { GRANTS_CHANGE_EVENT, readGrantsCache, writeGrantsCache } from '../grantsCache';
-import { AUTO_RENEWAL_UNAVAILABLE } from './messages';
+import { readGrantsCache, writeGrantsCache } from '../grantsCache';
+import { ServiceError, ServiceRefusal, ServiceUnreachable } from '../../../services/api/serviceFailures';
 import { fetchGrants } from './fetchGrants';
 import { setAutoRenewal } from './setAutoRenewal';
 
@@ -28,13 +28,13 @@ const noNetwork = () => {
 let service: FakeService;
 beforeEach(() => {
   service = fakeService();
-  writeGrantsCache([cached]);
+  writeGrantsCache('p/1?x', [cached]);
 });
 
 describe('fetchGrants', () => {
   const path = '/api/zizovirured/api/v1/parties/p%2F1%3Fx/grants';
 
-  it("maps the service's grants in its order and leaves the cache alone", async () => {
+  it("maps the service's grants in its order and keeps them as the last list seen", async () => {
     service.on(`GET ${path}`, {
       grants: [
         { grant_id: 'g-2', product_id: 'b' },
@@ -44,7 +44,7 @@ describe('fetchGrants', () => {
     const grants = await fetchGrants('p/1?x');
     expect(grants.map((grant) => grant.grantId)).toEqual(['g-2', 'g-1']);
     expect(service.callsTo(path)).toHaveLength(1);
-    expect(readGrantsCache()).toEqual([cached]);
+    expect(readGrantsCache('p/1?x')).toEqual(grants);
   });
 
   it.each([
@@ -54,6 +54,14 @@ describe('fetchGrants', () => {
   ])('falls back to the cached grants on %s', async (_, answer) => {
     service.on(path, answer);
     await expect(fetchGrants('p/1?x')).resolves.toEqual([cached]);
+  });
+
+  it('falls back to the list the last read gave, not to an older one', async () => {
+    service.on(`GET ${path}`, { grants: [{ grant_id: 'g-9', product_id: 'z' }] });
+    const seen = await fetchGrants('p/1?x');
+    service.on(`GET ${path}`, unavailable);
+    await expect(fetchGrants('p/1?x')).resolves.toEqual(seen);
+    expect(seen.map((grant) => grant.grantId)).toEqual(['g-9']);
   });
 });
 
@@ -72,16 +80,14 @@ describe('setAutoRenewal', () => {
   });
 
   it.each([
-    ['a refusal with its word', { error: 'grant_not_found' }, 'grant_not_found'],
-    ['a failing service with a sentence', unavailable, AUTO_RENEWAL_UNAVAILABLE],
-    ['no network with its own error', noNetwork, 'Failed to fetch'],
-  ])('fails on %s and changes nothing here', async (_, answer, message) => {
+    ['a refusal with its word', { error: 'grant_not_found' }, ServiceRefusal, 'grant_not_found'],
+    ['a failing service', unavailable, ServiceError, `sealed POST ${path} failed`],
+    ['no network in its own words', noNetwork, ServiceUnreachable, 'Failed to fetch'],
+  ])('fails on %s and changes nothing here', async (_, answer, kind, message) => {
     service.on(path, answer);
-    const announced = vi.fn();
-    window.addEventListener(GRANTS_CHANGE_EVENT, announced);
-    await expect(setAutoRenewal('local-1', false)).rejects.toThrow(message);
-    window.removeEventListener(GRANTS_CHANGE_EVENT, announced);
-    expect(readGrantsCache()).toEqual([cached]);
-    expect(announced).not.toHaveBeenCalled();
+    const failure = await setAutoRenewal('local-1', false).catch((error: unknown) => error);
+    expect(failure).toBeInstanceOf(kind);
+    expect(failure).toMatchObject({ message });
+    expect(readGrantsCache('p/1?x')).toEqual([cached]);
   });
 });

@@ -1,7 +1,4 @@
-import { queryOptions, useMutation, useQuery, useQueryClient } from '@tanstack/react-query';
-import { useEffect } from 'react';
-import { subscribeGrantsCache } from '../grantsCache';
-import { fetchGrants } from './fetchGrants';
+import { useMutation, useQueryClient } from '@tanstack/react-query';
 import { setAutoRenewal } from './setAutoRenewal';
 
 /** Every grants query starts with this key; a party's grants add the party id. */
@@ -9,19 +6,6 @@ export const grantsQueryKeys = {
   all: ['grants'] as const,
   party: (partyId: string) => ['grants', partyId] as const,
 };
-
-export const grantsQueryOptions = (partyId: string) =>
-  queryOptions({ queryKey: grantsQueryKeys.party(partyId), queryFn: () => fetchGrants(partyId) });
-
-/** The party's grants through the query cache, fetched again whenever the grants cache changes. */
-export function useGrants(partyId: string) {
-  const queryClient = useQueryClient();
-  useEffect(
-    () => subscribeGrantsCache(() => void queryClient.invalidateQueries({ queryKey: grantsQueryKeys.all })),
-    [queryClient],
-  );
-  return useQuery(grantsQueryOptions(partyId));
-}
 
 export interface AutoRenewalChange {
   grantId: string;

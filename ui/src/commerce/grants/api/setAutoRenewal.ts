@@ -1,23 +1,14 @@
 import { sealedPost } from '../../../services/api/sealedClient';
-import { ServiceError } from '../../../services/api/serviceError';
 import { billingPath } from '../../../services/api/servicePaths';
-import { wireError, wireField, wireRecord } from '../../../services/api/wireRecord';
-import { AUTO_RENEWAL_UNAVAILABLE } from './messages';
+import { wireField, wireRecord } from '../../../services/api/wireRecord';
 
 /**
- * Switches a grant's auto-renewal at the billing service. A refusal fails with the service's word
- * and a failing service with a sentence for the user; in neither case does anything change here.
+ * Switches a grant's auto-renewal at the billing service; fails with the sealed client's kinds,
+ * and then nothing changes here.
  */
 export async function setAutoRenewal(grantId: string, enabled: boolean): Promise<boolean> {
-  let answer;
-  try {
-    answer = wireRecord(
-      await sealedPost(billingPath`grants/${grantId}/auto-renewal`, { auto_renewal: enabled }),
-    );
-  } catch (error) {
-    throw error instanceof ServiceError ? new Error(AUTO_RENEWAL_UNAVAILABLE, { cause: error }) : error;
-  }
-  const error = wireError(answer);
-  if (error) throw new Error(error);
+  const answer = wireRecord(
+    await sealedPost(billingPath`grants/${grantId}/auto-renewal`, { auto_renewal: enabled }),
+  );
   return answer.ok === true || wireField(answer, 'auto_renewal') === enabled;
 }

@@ -1,6 +1,7 @@
 import { sealedPost } from '../../../services/api/sealedClient';
 import { identityPath } from '../../../services/api/servicePaths';
-import { wireError, wireFlag, wireRecord, wireText } from '../../../services/api/wireRecord';
+import { ServiceRefusal } from '../../../services/api/serviceFailures';
+import { wireFlag, wireRecord, wireText } from '../../../services/api/wireRecord';
 
 export interface MfaSetup {
   enrolled: boolean;
@@ -15,14 +16,18 @@ export interface MfaOutcome {
   error?: string;
 }
 
-const failureText = (failure: unknown) => (failure instanceof Error ? failure.message : String(failure));
+// The outcome's `error`: a refusal's word, else the failure's own words.
+const failureText = (failure: unknown) =>
+  failure instanceof ServiceRefusal
+    ? failure.word
+    : failure instanceof Error
+      ? failure.message
+      : String(failure);
 
 /** The factor's state, and for a party without it a fresh secret with its QR code. Never fails. */
 export async function mfaSetup(partyId: string): Promise<MfaSetup> {
   try {
     const answer = wireRecord(await sealedPost(identityPath`me/mfa/setup`, { party_id: partyId }));
-    const error = wireError(answer);
-    if (error) return { enrolled: false, error };
     return {
       enrolled: wireFlag(answer, 'enrolled'),
       secret: wireText(answer, 'secret'),
@@ -36,9 +41,7 @@ export async function mfaSetup(partyId: string): Promise<MfaSetup> {
 
 async function outcome(request: () => Promise<unknown>): Promise<MfaOutcome> {
   try {
-    const answer = wireRecord(await request());
-    const error = wireError(answer);
-    return error ? { ok: false, error } : { ok: wireFlag(answer, 'ok') };
+    return { ok: wireFlag(wireRecord(await request()), 'ok') };
   } catch (failure) {
     return { ok: false, error: failureText(failure) };
   }
