@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <regex>
 #include <stdexcept>
@@ -96,6 +97,9 @@ PortalClient::PortalClient(int port, const DataFolder& data)
     : client_("127.0.0.1", port), public_key_(published_key(data)) {
     client_.set_ca_cert_path(data.tls_certificate().c_str());
     client_.enable_server_certificate_verification(true);
+    // Hashing a password under the sanitizers on a busy machine can outlast the library's five
+    // seconds; a person would wait for the answer, and so does the test.
+    client_.set_read_timeout(std::chrono::seconds(60));
 }
 
 Answer PortalClient::finish(const httplib::Result& result,
