@@ -31,7 +31,8 @@ double milliseconds(Stopwatch::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-identity::PartyRecord organisation(testing::TestPlatform& platform, const std::string& name) {
+identity::PartyRecord organisation(meridel::platform::testing::TestPlatform& platform,
+                                   const std::string& name) {
     return platform.platform().database().transaction([&](const Connection& c) {
         return identity::create_organisation(c,
                                              {name, name + ".example", "Germany",
@@ -57,7 +58,7 @@ billing::OrderForm monthly_order(const identity::PartyRecord& party) {
 }  // namespace
 
 int main() {
-    testing::TestPlatform platform;
+    meridel::platform::testing::TestPlatform platform;
     const Services& services = platform.platform().services();
     const auto setup = Stopwatch::now();
     for (int i = 0; i < kOrganisations; ++i) {
@@ -78,7 +79,7 @@ int main() {
     const auto shopper = organisation(platform, "bench-shopper");
     const std::string cookie = platform.platform().database().with(
         [&](const Connection& c) { return services.sessions.open(c, shopper.id); });
-    testing::PortalClient client(platform);
+    meridel::platform::testing::PortalClient client(platform);
     client.set_session_cookie(cookie.substr(0, cookie.find(';')));
     nlohmann::json order = {
         {"party_id", shopper.id},

@@ -80,13 +80,14 @@ class SqliteNode {
     bool healthy() {
         if (!std::filesystem::exists(data_.envelope_jwk())) return false;
         try {
-            return testing::PortalClient(port_, data_).get("/health").status == 200;
+            return meridel::platform::testing::PortalClient(port_, data_).get("/health").status ==
+                   200;
         } catch (const std::exception&) {
             return false;
         }
     }
 
-    testing::TemporaryFolder folder_;
+    meridel::platform::testing::TemporaryFolder folder_;
     DataFolder data_{folder_.path() / "data"};
     int port_ = 0;
     pid_t pid_ = 0;
@@ -120,15 +121,16 @@ struct Figures {
 };
 
 Figures measure(int port, const DataFolder& data, const std::string& tag) {
-    std::vector<testing::Customer> customers;
+    std::vector<meridel::platform::testing::Customer> customers;
     for (int c = 0; c < kClients; ++c) {
-        customers.push_back(testing::sign_up(port, port, data, tag + "-" + std::to_string(c)));
+        customers.push_back(
+            meridel::platform::testing::sign_up(port, port, data, tag + "-" + std::to_string(c)));
     }
     // One keep-alive connection per client, as browsers hold them; through HAProxy each sticks to
     // the node it was given.
-    std::vector<std::unique_ptr<testing::PortalClient>> browsers;
+    std::vector<std::unique_ptr<meridel::platform::testing::PortalClient>> browsers;
     for (const auto& who : customers) {
-        browsers.push_back(std::make_unique<testing::PortalClient>(port, data));
+        browsers.push_back(std::make_unique<meridel::platform::testing::PortalClient>(port, data));
         browsers.back()->set_session_cookie(who.cookie);
     }
     const std::vector<std::string> products{"zorvmail", "zorvconnect", "zorvhealth", "zorvbank"};
@@ -136,7 +138,7 @@ Figures measure(int port, const DataFolder& data, const std::string& tag) {
     Figures figures;
     figures.orders = rate([&](int c) {
         const auto& who = customers[c];
-        const auto order = testing::card_order(who, products[next++ % 4], 1);
+        const auto order = meridel::platform::testing::card_order(who, products[next++ % 4], 1);
         const auto answer =
             browsers[c]->sealed_post("/api/zizovirured/api/v1/billing/checkout", order);
         return answer.status == 200 && !answer.json.contains("error");
@@ -145,7 +147,7 @@ Figures measure(int port, const DataFolder& data, const std::string& tag) {
     std::vector<double> latencies;
     std::atomic<bool> signing_in = true;
     std::thread static_file([&] {
-        testing::PortalClient browser(port, data);
+        meridel::platform::testing::PortalClient browser(port, data);
         while (signing_in) {
             const auto start = Clock::now();
             try {
@@ -159,9 +161,10 @@ Figures measure(int port, const DataFolder& data, const std::string& tag) {
         }
     });
     figures.sign_ins = rate([&](int c) {
-        const auto answer = browsers[c]->sealed_post(
-            "/api/zeruzo/api/v1/auth/login",
-            {{"email", customers[c].email}, {"password", testing::kCustomerPassword}});
+        const auto answer =
+            browsers[c]->sealed_post("/api/zeruzo/api/v1/auth/login",
+                                     {{"email", customers[c].email},
+                                      {"password", meridel::platform::testing::kCustomerPassword}});
         return answer.json.contains("party_id");
     });
     signing_in = false;
@@ -191,14 +194,14 @@ int main() {
         sqlite = measure(node.port(), node.data(), "sqlite");
     }
     print("one node, SQLite", sqlite);
-    const auto missing = testing::cluster_missing();
+    const auto missing = meridel::platform::testing::cluster_missing();
     if (!missing.empty()) {
         std::cout << "PostgreSQL figures skipped: " << missing << '\n';
         return 0;
     }
     Figures postgres[2];
     for (const int nodes : {1, 2}) {
-        const testing::Cluster cluster(nodes);
+        const meridel::platform::testing::Cluster cluster(nodes);
         postgres[nodes - 1] = measure(cluster.port(), cluster.data(), "n" + std::to_string(nodes));
     }
     print("one node, PostgreSQL", postgres[0]);

@@ -22,11 +22,11 @@ double seconds_since(Clock::time_point start) {
 }
 
 int login_rate() {
-    testing::TestPlatform platform;
+    meridel::platform::testing::TestPlatform platform;
     auto seeded = seed_demo_portfolio(platform.platform().services(), 1);
     if (!seeded || seeded->empty()) return 1;
     const auto& account = seeded->front();
-    testing::PortalClient client(platform);
+    meridel::platform::testing::PortalClient client(platform);
     const nlohmann::json body = {{"email", account.email}, {"password", account.password}};
     client.sealed_post("/api/zeruzo/api/v1/auth/login", body);  // warm-up: connection, caches
     constexpr int kRounds = 40;
@@ -45,7 +45,7 @@ int login_rate() {
 int open_time() {
     KeyRing keys;
     keys.add(std::string(kEnvelopeKeyId), std::move(RsaKey::generate(2048)).value());
-    const auto [text, key] = testing::seal_request(
+    const auto [text, key] = meridel::platform::testing::seal_request(
         keys.published(), std::string(kEnvelopeKeyId),
         R"({"email":"ingrid@halvorsen-marine.example","password":"Qz7!mnbvcx"})");
     constexpr int kRounds = 2000;
@@ -60,7 +60,7 @@ int open_time() {
 }
 
 int checkout_rate() {
-    testing::TestPlatform platform;
+    meridel::platform::testing::TestPlatform platform;
     auto& db = platform.platform().database();
     auto party = db.transaction([&](const Connection& c) {
         return identity::create_organisation(c,
@@ -71,7 +71,7 @@ int checkout_rate() {
     const std::string cookie = db.with([&](const Connection& c) {
         return platform.platform().services().sessions.open(c, party->id);
     });
-    testing::PortalClient client(platform);
+    meridel::platform::testing::PortalClient client(platform);
     client.set_session_cookie(cookie.substr(0, cookie.find(';')));
     const nlohmann::json order = {
         {"party_id", party->id},
