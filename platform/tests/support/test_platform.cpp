@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <regex>
 #include <stdexcept>
@@ -95,6 +96,11 @@ PortalClient::PortalClient(const TestPlatform& platform)
 
 PortalClient::PortalClient(int port, const DataFolder& data)
     : client_("127.0.0.1", port), public_key_(published_key(data)) {
+    // The library writes TLS straight to its socket: a peer that is killed mid-request (a node
+    // of the cluster tests, a server stopped under a test) must give this client an error to
+    // report, not end the whole test program with SIGPIPE.
+    static const bool sigpipe_ignored = [] { return std::signal(SIGPIPE, SIG_IGN) != SIG_ERR; }();
+    (void)sigpipe_ignored;
     client_.set_ca_cert_path(data.tls_certificate().c_str());
     client_.enable_server_certificate_verification(true);
     // Hashing a password under the sanitizers on a busy machine can outlast the library's five
