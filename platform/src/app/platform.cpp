@@ -1,5 +1,7 @@
 #include "app/platform.hpp"
 
+#include <iostream>
+
 #include "app/periodic_work.hpp"
 #include "app/routes.hpp"
 #include "billing/billing_cycle.hpp"
@@ -102,7 +104,17 @@ std::unique_ptr<PeriodicWork> Platform::periodic_jobs() {
          }},
         {"old mail", kOldMailEvery, [this] { outbox_.purge(); }},
         // The first run settles whatever fell due while the platform was stopped.
-        {"billing cycle", kBillingCycleEvery, [this] { billing::run_billing_cycle(*services_); }},
+        {"billing cycle", kBillingCycleEvery,
+         [this] {
+             const auto run = billing::run_billing_cycle(*services_);
+             // One line per run that changed something: the operator sees what the cycle did,
+             // and on several nodes which node did it.
+             if (run.renewed + run.failed + run.expired > 0) {
+                 std::cout << "meridel-platform: billing cycle: " << run.renewed << " renewed, "
+                           << run.failed << " charges failed, " << run.expired << " expired\n"
+                           << std::flush;
+             }
+         }},
     };
     return std::make_unique<PeriodicWork>(
         clock_, std::move(jobs),
