@@ -1,6 +1,6 @@
 import { execFileSync } from 'node:child_process';
 import { createHash, randomBytes, X509Certificate } from 'node:crypto';
-import { existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { defineConfig } from '@playwright/test';
@@ -25,14 +25,36 @@ const platformBin = resolve(process.env.MERIDEL_PLATFORM_BIN ?? '../build/ci/pla
 if (!existsSync(platformBin)) {
   throw new Error(`No local platform at ${platformBin}: build it or set MERIDEL_PLATFORM_BIN.`);
 }
+// The billing cycle's suite moves its platform's clock through the test hook, which only a test
+// build of the platform has: a platform of its own, so that no other suite finds its sessions, codes
+// or subscriptions out of date. Another build leaves the suite out, saying so.
+const movableClock =
+  (process.env.MERIDEL_E2E_MOVABLE_CLOCK ??= String(
+    execFileSync(platformBin, ['--help'], { encoding: 'utf8' }).includes('--movable-clock'),
+  )) === 'true';
+let clockPort = process.env.MERIDEL_E2E_CLOCK_PORT;
+while (!clockPort || clockPort === port || clockPort === consolePort) {
+  clockPort = execFileSync('../scripts/free-port', { encoding: 'utf8' }).trim();
+}
+process.env.MERIDEL_E2E_CLOCK_PORT = clockPort;
+const clockURL = `https://127.0.0.1:${clockPort}`;
 if (!process.env.MERIDEL_E2E_TEMP) {
   const temp = mkdtempSync(join(tmpdir(), 'meridel-e2e-'));
   execFileSync(platformBin, ['init', '--data', join(temp, 'data')], { stdio: 'ignore' });
   execFileSync(platformBin, ['init', '--data', join(temp, 'console-data')], { stdio: 'ignore' });
+  // The clock's platform serves the same certificate as the portal's (init keeps what it finds):
+  // Node trusts one of several certificates of the same name, so the tests' own requests to both
+  // trust the one.
+  mkdirSync(join(temp, 'clock-data', 'tls'), { recursive: true, mode: 0o700 });
+  for (const file of ['cert.pem', 'key.pem']) {
+    copyFileSync(join(temp, 'data', 'tls', file), join(temp, 'clock-data', 'tls', file));
+  }
+  execFileSync(platformBin, ['init', '--data', join(temp, 'clock-data')], { stdio: 'ignore' });
   const password = `E2e!${randomBytes(12).toString('base64url')}`;
   writeFileSync(join(temp, 'operator-password'), `${password}\n`, { mode: 0o600 });
   process.env.MERIDEL_E2E_TEMP = temp;
   process.env.MERIDEL_OPERATOR_PASSWORD = password;
+  if (!movableClock) console.warn(`${platformBin} is no test build: the billing-clock suite is left out.`);
   // The tests' own requests (outbox, API checks) trust the platform's certificate and no other.
   process.env.NODE_EXTRA_CA_CERTS = join(temp, 'data', 'tls', 'cert.pem');
 }
@@ -75,8 +97,11 @@ export default defineConfig({
     },
   },
   projects: [
-    { name: 'portal', testIgnore: '**/admin.e2e.ts' },
+    { name: 'portal', testIgnore: ['**/admin.e2e.ts', '**/billingClock.e2e.ts'] },
     { name: 'console', testMatch: '**/admin.e2e.ts', use: { baseURL: consoleURL } },
+    ...(movableClock
+      ? [{ name: 'billing-clock', testMatch: '**/billingClock.e2e.ts', use: { baseURL: clockURL } }]
+      : []),
   ],
   webServer: [
     {
@@ -110,5 +135,25 @@ export default defineConfig({
       timeout: 240_000,
       reuseExistingServer: false,
     },
+    ...(movableClock
+      ? [
+          {
+            // A test build's platform, on a clock the tests move forward through POST /__local/clock.
+            command: [
+              platformBin,
+              'serve',
+              '--host 127.0.0.1',
+              `--port ${clockPort}`,
+              `--data ${join(temp, 'clock-data')}`,
+              `--web-root ${resolve('dist')}`,
+              `--operator-password-file ${join(temp, 'operator-password')}`,
+              '--local-outbox',
+              '--movable-clock',
+            ].join(' '),
+            port: Number(clockPort),
+            reuseExistingServer: false,
+          },
+        ]
+      : []),
   ],
 });

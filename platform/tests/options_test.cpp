@@ -81,6 +81,37 @@ TEST(Options, TheOutboxHookIsServedOnlyWhenAskedFor) {
     EXPECT_FALSE(parse_options({"init", "--local-outbox"}));
 }
 
+// The shipped program cannot be told another time: it refuses the option as any unknown one. A
+// test build lists it in its usage and takes it for `serve` alone.
+TEST(Options, OnlyATestBuildKnowsTheMovableClock) {
+    const bool test_build = std::string_view(kUsage).find("[--movable-clock]") != std::string::npos;
+    EXPECT_FALSE(parse_options({"serve", "--web-root", "ui/dist"})->movable_clock);
+    const char* unknown = "unknown option --movable-clock";
+    const struct {
+        std::vector<std::string> arguments;
+        const char* refusal;  // none: taken
+    } cases[] = {
+        {{"serve", "--web-root", "ui/dist", "--movable-clock", "--local-outbox"},
+         test_build ? nullptr : unknown},
+        {{"init", "--movable-clock"}, unknown},
+        // Its due work must run when asked, which a lock held on a shared database can prevent.
+        {{"serve", "--web-root", "ui/dist", "--movable-clock", "--database",
+          "postgresql://db.example/meridel"},
+         test_build ? "--movable-clock works on the data folder's database, not --database"
+                    : unknown},
+    };
+    for (const auto& [arguments, refusal] : cases) {
+        const auto options = parse_options(arguments);
+        if (!refusal) {
+            ASSERT_TRUE(options) << options.failure().detail;
+            EXPECT_TRUE(options->movable_clock);
+            continue;
+        }
+        ASSERT_FALSE(options) << refusal;
+        EXPECT_EQ(options.failure().detail, refusal);
+    }
+}
+
 TEST(Options, TheSeedValueChoosesThePortfolioAndTurnsTheSeedOn) {
     const struct {
         std::vector<std::string> extra;

@@ -10,6 +10,13 @@
 namespace meridel::platform {
 namespace {
 
+// The shipped program cannot be told another time: only a test build knows how to move its clock.
+#ifdef MERIDEL_TEST_BUILD
+constexpr bool kMovableClockKnown = true;
+#else
+constexpr bool kMovableClockKnown = false;
+#endif
+
 /// A name may resolve anywhere (one that merely begins with "127." too): apart from "localhost",
 /// only literal addresses say where the server will listen.
 bool is_literal_address(const std::string& host) {
@@ -27,6 +34,18 @@ bool is_origin(const std::string& origin) {
 }
 
 }  // namespace
+
+const char* const kUsage =
+    "usage: meridel-platform init [--data DIR] [--database postgresql://...]\n"
+    "                             [--database-password-file FILE]\n"
+    "       meridel-platform serve [--host 127.0.0.1] [--port 8443] [--origin https://HOST:PORT]\n"
+    "                              [--data DIR] --web-root PATH\n"
+    "                              [--operator-password-file FILE] [--seed] [--seed-value N]\n"
+    "                              [--local-outbox] [--desktop-files DIR]\n"
+#ifdef MERIDEL_TEST_BUILD
+    "                              [--movable-clock]\n"
+#endif
+    "                              [--database postgresql://...] [--database-password-file FILE]\n";
 
 Result<Options> parse_options(const std::vector<std::string>& arguments) {
     if (arguments.empty()) return fail("usage", "missing command");
@@ -51,6 +70,10 @@ Result<Options> parse_options(const std::vector<std::string>& arguments) {
         }
         if (name == "--local-outbox" && options.command == Command::serve) {
             options.local_outbox = true;
+            continue;
+        }
+        if (name == "--movable-clock" && kMovableClockKnown && options.command == Command::serve) {
+            options.movable_clock = true;
             continue;
         }
         const bool takes_value = name == "--data" || name == "--database" ||
@@ -106,6 +129,12 @@ Result<Options> parse_options(const std::vector<std::string>& arguments) {
     }
     if (options.database_password_file && !options.database) {
         return fail("usage", "--database-password-file needs --database");
+    }
+    // The hook settles what the new time brings before it answers. On PostgreSQL a run already
+    // under way, on this node or another, holds the work's lock, and the hook's own run would be
+    // skipped: it would answer before the work is done.
+    if (options.movable_clock && options.database) {
+        return fail("usage", "--movable-clock works on the data folder's database, not --database");
     }
     if (options.command == Command::serve && !options.web_root) {
         return fail("usage", "serve needs --web-root (the portal build, ui/dist)");

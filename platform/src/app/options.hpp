@@ -29,6 +29,9 @@ struct Options {
     std::uint64_t seed_value = 1;
     /// Serve the test hook GET /__local/outbox (loopback callers only).
     bool local_outbox = false;
+    /// Run on a clock that starts at the real time and that POST /__local/clock (loopback callers
+    /// only) moves forward. Only a test build knows the option.
+    bool movable_clock = false;
     /// The desktop installers and signed update packages served under /desktop/ and offered by
     /// the release endpoint.
     std::optional<std::filesystem::path> desktop_files;
@@ -45,13 +48,7 @@ struct Options {
 /// anywhere.
 Result<Options> parse_options(const std::vector<std::string>& arguments);
 
-inline constexpr const char* kUsage =
-    "usage: meridel-platform init [--data DIR] [--database postgresql://...]\n"
-    "                             [--database-password-file FILE]\n"
-    "       meridel-platform serve [--host 127.0.0.1] [--port 8443] [--origin https://HOST:PORT]\n"
-    "                              [--data DIR] --web-root PATH\n"
-    "                              [--operator-password-file FILE] [--seed] [--seed-value N]\n"
-    "                              [--local-outbox] [--desktop-files DIR]\n"
-    "                              [--database postgresql://...] [--database-password-file FILE]\n";
+/// What `serve` and `init` take; a test build's `serve` also lists `--movable-clock`.
+extern const char* const kUsage;
 
 }  // namespace meridel::platform

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/clock_route.hpp"
 #include "app/periodic_work.hpp"
 #include "app/routes.hpp"
 #include "billing/billing_cycle.hpp"
@@ -85,6 +86,10 @@ Result<std::unique_ptr<Platform>> Platform::start(OpenedDataFolder data,
     platform->periodic_ = platform->periodic_jobs();
 
     Router router(server, platform->keys_);
+    if (config.movable_clock) {
+        register_clock_route(router, *config.movable_clock,
+                             [&moved = *platform] { moved.run_periodic_work(); });
+    }
     if (auto routed =
             register_all_routes(router, *platform->services_, config.web_root, config.local_outbox);
         !routed) {

@@ -41,6 +41,9 @@ struct PlatformConfig {
     std::optional<std::filesystem::path> desktop_files;
     /// Whether `listen` starts the periodic work; tests that move the clock run it themselves.
     bool periodic_work = true;
+    /// The clock `start` is given, when it is one that POST /__local/clock may move (a test
+    /// build's `--movable-clock`); none: the route does not exist.
+    MovableClock* movable_clock = nullptr;
 };
 
 /// The composition root: the data folder's values, the shared services, every module's routes and

@@ -88,17 +88,23 @@ int serve(const Options& options) {
     if (!opened) return stop_with(opened.failure().detail);
     const std::string data_root = opened->folder.root.string();
 
-    static const SystemClock clock;
-    auto platform = Platform::start(std::move(opened).value(),
-                                    PlatformConfig{options.host,
-                                                   options.port,
-                                                   options.origin,
-                                                   options.web_root,
-                                                   show_mail,
-                                                   {},
-                                                   options.local_outbox,
-                                                   options.desktop_files},
-                                    clock);
+    static const SystemClock system_clock;
+    static MovableClock movable_clock;
+    const Clock& clock =
+        options.movable_clock ? static_cast<const Clock&>(movable_clock) : system_clock;
+    auto platform =
+        Platform::start(std::move(opened).value(),
+                        PlatformConfig{options.host,
+                                       options.port,
+                                       options.origin,
+                                       options.web_root,
+                                       show_mail,
+                                       {},
+                                       options.local_outbox,
+                                       options.desktop_files,
+                                       true,
+                                       options.movable_clock ? &movable_clock : nullptr},
+                        clock);
     if (!platform) return stop_with(platform.failure().detail);
 
     auto generated = billing::ensure_operator((*platform)->database(), clock, operator_password);

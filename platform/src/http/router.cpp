@@ -125,6 +125,11 @@ bool is_form_media_type(const httplib::Request& req) {
     return type.rfind("application/x-www-form-urlencoded", 0) == 0;
 }
 
+bool is_json_media_type(const httplib::Request& req) {
+    const auto type = req.get_header_value("Content-Type");
+    return type == kJsonMediaType || type.starts_with(std::string(kJsonMediaType) + ";");
+}
+
 }  // namespace
 
 void answer_internal_error(const httplib::Request& req, httplib::Response& res,
@@ -162,6 +167,23 @@ void Router::form_post(const std::string& pattern, Route route) {
                          httplib::detail::parse_query_text(req.body, form);
                      }
                      send(res, run_route(route, Call{req, kNoBody, form}));
+                 });
+}
+
+void Router::json_post(const std::string& pattern, Route route) {
+    routes_.push_back({"POST", pattern, "json"});
+    server_.Post(pattern,
+                 [route = std::move(route)](const httplib::Request& req, httplib::Response& res) {
+                     if (!is_json_media_type(req)) {
+                         send(res, Reply::error(415, "unsupported_media_type"));
+                         return;
+                     }
+                     const auto body = parse_json(req.body);
+                     if (!body || !body->is_object()) {
+                         send(res, Reply::invalid_request());
+                         return;
+                     }
+                     send(res, run_route(route, Call{req, *body, kNoForm}));
                  });
 }
 

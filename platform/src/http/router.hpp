@@ -56,6 +56,11 @@ class Router {
     /// A POST whose body, if any, is form-encoded (`Call::form`); answered as the Reply. Any other
     /// body answers 400 "invalid_request".
     void form_post(const std::string& pattern, Route route);
+    /// A POST whose body is a plain JSON object (`Call::body`), answered as the Reply: for the
+    /// local test hooks, never the portal's services. Another media type answers 415
+    /// "unsupported_media_type", so that a page of another site cannot send one without the
+    /// preflight it is refused; a body that is no JSON object answers 400 "invalid_request".
+    void json_post(const std::string& pattern, Route route);
     /// A POST (or DELETE) whose body is a request envelope holding a JSON object; answered sealed
     /// under the request's content key.
     void sealed_post(const std::string& pattern, Route route);
