@@ -1,8 +1,7 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import { ServiceError, ServiceRefusal } from '../../services/api/serviceFailures';
 import { fakeService, type FakeService } from '../../test/fakeService';
-import { freshAdminRow } from '../team/adminRows';
-import type { SeatRow } from '../team/seatRows';
+import { filledAdminRow, filledSeatRow } from '../team/teamRowFixtures';
 import { provisionTeamMember, teamProvisionRequest } from './teamProvision';
 
 const path = '/api/zeruzo/api/v1/team/provision';
@@ -12,33 +11,9 @@ beforeEach(() => {
   service = fakeService();
 });
 
-// Rows as the two team pages hold them, filled in, with their bookkeeping set.
-const adminRow = {
-  ...freshAdminRow({
-    productId: 'zorvhealth',
-    subscriptionCode: 'ZRV-AAAA-BBBB-CCCC',
-    displayName: 'ZorvHealth',
-  }),
-  firstName: 'Grace',
-  lastName: 'Hopper',
-  email: 'grace.hopper@acme.test',
-  emailManual: true,
-  password: 'Kq7!mPz#4vLx',
-  status: 'error' as const,
-  errorMsg: 'seats_full',
-};
-const seatRow: SeatRow = {
-  productId: 'bundle.hcm',
-  subscriptionCode: '',
-  seatIndex: 1,
-  firstName: 'Alan',
-  lastName: 'Turing',
-  email: ' alan@acme.test ',
-  password: 'Wz9#rTq!2nBv',
-  role: 'member',
-  status: 'error',
-  errorMsg: 'Password must be at least 12 characters.',
-};
+// Rows as the two team pages hold them, with their bookkeeping set; the seat's e-mail as typed.
+const adminRow = { ...filledAdminRow, emailManual: true, status: 'error' as const, errorMsg: 'seats_full' };
+const seatRow = { ...filledSeatRow, email: ' alan@acme.test ', status: 'error' as const, errorMsg: 'x' };
 
 describe('teamProvisionRequest', () => {
   it.each([
@@ -52,7 +27,7 @@ describe('teamProvisionRequest', () => {
         first_name: 'Grace',
         last_name: 'Hopper',
         email: 'grace.hopper@acme.test',
-        password: 'Kq7!mPz#4vLx',
+        password: 'Kq7!mPz#4vLxR2s!',
         role: 'org_admin',
       },
     ],
@@ -66,7 +41,7 @@ describe('teamProvisionRequest', () => {
         first_name: 'Alan',
         last_name: 'Turing',
         email: ' alan@acme.test ',
-        password: 'Wz9#rTq!2nBv',
+        password: 'Wz9#rTq!2nBvH7k@',
         role: 'member',
       },
     ],

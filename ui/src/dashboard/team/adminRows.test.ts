@@ -3,13 +3,8 @@ import { deployment } from '../../app/deployment';
 import { findProduct } from '../../commerce/catalog';
 import type { Grant } from '../../commerce/grants';
 import { messages } from '../messages';
-import {
-  adminCredentials,
-  adminRowProblem,
-  freshAdminRow,
-  subscriptionChoices,
-  type AdminRow,
-} from './adminRows';
+import { adminCredentials, adminRowProblem, subscriptionChoices, type AdminRow } from './adminRows';
+import { filledAdminRow } from './teamRowFixtures';
 
 const grant = (productId: string, subscriptionCode: string): Grant => ({
   grantId: `g-${productId}`,
@@ -24,18 +19,6 @@ const grant = (productId: string, subscriptionCode: string): Grant => ({
   billingCycle: 'monthly',
   autoRenewal: true,
 });
-
-const filled: AdminRow = {
-  ...freshAdminRow({
-    productId: 'zorvhealth',
-    subscriptionCode: 'ZRV-AAAA-BBBB-CCCC',
-    displayName: 'ZorvHealth',
-  }),
-  firstName: 'Grace',
-  lastName: 'Hopper',
-  email: 'grace.hopper@acme.test',
-  password: 'Kq7!mPz#4vLxR2s!',
-};
 
 describe('subscriptionChoices', () => {
   it('offers each grant with a code, in grant order, named by the catalogue or by its id', () => {
@@ -82,14 +65,14 @@ describe('adminRowProblem', () => {
       messages.adminPasswordTooShort,
     ],
   ])('%s', (_, change, problem) => {
-    expect(adminRowProblem({ ...filled, ...change })).toBe(problem);
+    expect(adminRowProblem({ ...filledAdminRow, ...change })).toBe(problem);
   });
 });
 
 describe('adminCredentials', () => {
   it('gives four aligned lines with the password and the product’s own address', () => {
     const product = findProduct('zorvhealth')!;
-    expect(adminCredentials(filled)).toBe(
+    expect(adminCredentials(filledAdminRow)).toBe(
       [
         'Email:     grace.hopper@acme.test\n',
         'Password:  Kq7!mPz#4vLxR2s!\n',
@@ -100,13 +83,13 @@ describe('adminCredentials', () => {
   });
 
   it('tells an existing identity to keep its password, whatever the row holds', () => {
-    expect(adminCredentials({ ...filled, existed: true, roleAssigned: false })).toContain(
+    expect(adminCredentials({ ...filledAdminRow, existed: true, roleAssigned: false })).toContain(
       'Password:  (use the existing ZeruZO password — unchanged)\n',
     );
   });
 
   it('addresses a product the catalogue no longer holds by its id on the platform domain', () => {
-    const lines = adminCredentials({ ...filled, productId: 'Retired-Product' }).split('\n');
+    const lines = adminCredentials({ ...filledAdminRow, productId: 'Retired-Product' }).split('\n');
     expect(lines[2]).toBe(`Sign in:   https://retired-product.${deployment.platformDomain}`);
     expect(lines[3]).toBe('Role:      Product admin (Retired-Product)');
   });

@@ -3,6 +3,7 @@ import { deployment } from '../../app/deployment';
 import type { CheckoutResult } from '../../commerce/order';
 import { messages } from '../messages';
 import { seatCredentials, seatKey, seatRowProblem, seatRowsOf, type SeatRow } from './seatRows';
+import { filledSeatRow } from './teamRowFixtures';
 
 const order = (subscriptions: unknown) => ({ subscriptions }) as Partial<CheckoutResult>;
 
@@ -74,14 +75,6 @@ describe('seatKey', () => {
   });
 });
 
-const filled: SeatRow = {
-  ...seatRowsOf(order([{ productId: 'a', subscriptionCode: 'ZRV-A', seats: 1 }]))[0],
-  firstName: 'Alan',
-  lastName: 'Turing',
-  email: 'alan@acme.test',
-  password: 'Wz9#rTq!2nBvH7k@',
-};
-
 describe('seatRowProblem', () => {
   it.each<[string, Partial<SeatRow>, string | null]>([
     ['a complete row', {}, null],
@@ -90,7 +83,7 @@ describe('seatRowProblem', () => {
     ['an 11-character password', { password: 'Wz9#rTq!2nB' }, messages.seatPasswordTooShort],
     ['a 12-character password', { password: 'Wz9#rTq!2nBv' }, null],
   ])('%s', (_, change, problem) => {
-    expect(seatRowProblem({ ...filled, ...change })).toBe(problem);
+    expect(seatRowProblem({ ...filledSeatRow, ...change })).toBe(problem);
   });
 });
 
@@ -99,7 +92,7 @@ describe('seatCredentials', () => {
     ['the address the service created', { createdEmail: 'alan.turing@acme.test' }, 'alan.turing@acme.test'],
     ['the typed address when the service named none', {}, 'alan@acme.test'],
   ])('gives three lines with %s and no line break at the end', (_, created, email) => {
-    expect(seatCredentials({ ...filled, ...created })).toBe(
+    expect(seatCredentials({ ...filledSeatRow, ...created })).toBe(
       `Email:    ${email}\nPassword: Wz9#rTq!2nBvH7k@\nSign in:  ${deployment.memberSignInUrl}`,
     );
   });
