@@ -1,6 +1,6 @@
 import AxeBuilder from '@axe-core/playwright';
 import { expect, test, type Browser, type Page } from '@playwright/test';
-import { sidewaysOverflow, unreachableControls } from './layoutChecks';
+import { layoutFaults } from './layoutChecks';
 
 // The console is worked on the demonstration portfolio the platform's seed option creates.
 const OPERATOR_EMAIL = 'operator@ostrel.example';
@@ -203,8 +203,7 @@ test.describe('console layout', () => {
         const faults: string[] = [];
         for (const consolePage of consolePages) {
           await openConsolePage(page, consolePage);
-          faults.push(...(await sidewaysOverflow(page)).map((fault) => `${consolePage.path}: ${fault}`));
-          faults.push(...(await unreachableControls(page)).map((fault) => `${consolePage.path}: ${fault}`));
+          faults.push(...(await layoutFaults(page, consolePage.path)));
         }
         expect(faults).toEqual([]);
         await page.context().close();

@@ -1,6 +1,6 @@
 import { expect, test, type Browser, type Page } from '@playwright/test';
 import { customerWithOrder, type SignedInState } from './customer';
-import { sidewaysOverflow, unreachableControls } from './layoutChecks';
+import { layoutFaults } from './layoutChecks';
 import { restoreLastOrder, signedInPages } from './signedInPages';
 
 const linuxUserAgent =
@@ -61,8 +61,7 @@ test.describe('layout', () => {
         for (const path of publicPages) {
           await page.goto(path);
           await expect(page.locator('main').getByRole('heading').first()).toBeVisible();
-          overflowing.push(...(await sidewaysOverflow(page)).map((element) => `${path}: ${element}`));
-          overflowing.push(...(await unreachableControls(page)).map((control) => `${path}: ${control}`));
+          overflowing.push(...(await layoutFaults(page, path)));
         }
         expect(overflowing).toEqual([]);
         await page.context().close();
@@ -83,8 +82,7 @@ test.describe('layout', () => {
         for (const { path, ready } of signedInPages) {
           await page.goto(path);
           await expect(ready(page)).toBeVisible();
-          faults.push(...(await sidewaysOverflow(page)).map((fault) => `${path}: ${fault}`));
-          faults.push(...(await unreachableControls(page)).map((fault) => `${path}: ${fault}`));
+          faults.push(...(await layoutFaults(page, path)));
         }
         expect(faults).toEqual([]);
         await page.context().close();

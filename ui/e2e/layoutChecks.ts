@@ -57,3 +57,9 @@ export const unreachableControls = (page: Page) =>
     }
     return problems.slice(0, 8);
   });
+
+/** Every layout fault of the page open at `path`, each named with the path. */
+export async function layoutFaults(page: Page, path: string): Promise<string[]> {
+  const faults = [...(await sidewaysOverflow(page)), ...(await unreachableControls(page))];
+  return faults.map((fault) => `${path}: ${fault}`);
+}
