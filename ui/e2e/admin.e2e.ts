@@ -211,6 +211,21 @@ test.describe('console layout', () => {
     }
   }
 
+  test('the 360° panel of a client fits a phone-sized window', async ({ browser }) => {
+    test.setTimeout(120_000);
+    const page = await consoleWindow(browser, 390, 844, 'light');
+    await openConsolePage(
+      page,
+      consolePages.find(({ path }) => path === '/admin/customers')!,
+    );
+    const name =
+      (await page.getByRole('table').getByRole('row').nth(1).getByRole('button').textContent()) ?? '';
+    await page.getByRole('table').getByRole('button', { name }).click();
+    await expect(page.getByRole('dialog', { name }).getByText('Customer 360')).toBeVisible();
+    expect(await layoutFaults(page, '/admin/customers with the panel open')).toEqual([]);
+    await page.context().close();
+  });
+
   // The strategy page opens with its hero figures; the others with the first row of their data.
   const firstContent = (page: Page, { path, data }: (typeof consolePages)[number]) =>
     path === '/admin'

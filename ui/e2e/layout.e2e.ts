@@ -90,6 +90,23 @@ test.describe('layout', () => {
     }
   }
 
+  // A dialog lays its panel over the page: the page's own width says nothing about the panel's.
+  for (const [path, opener, dialogName] of [
+    ['/dashboard/billing', '+ Add new payment method', 'Add a payment method'],
+    ['/dashboard/security', 'Configure', 'Set up two-factor authentication'],
+  ]) {
+    test(`the dialog "${dialogName}" fits a phone-sized window`, async ({ browser }) => {
+      test.setTimeout(120_000);
+      const page = await openWindow(browser, 390, 'light', await customerWithOrder(browser));
+      await page.goto(path);
+      await page.getByRole('button', { name: opener }).click();
+      const dialog = page.getByRole('dialog', { name: dialogName });
+      await expect(dialog.getByRole('button').last()).toBeVisible();
+      expect(await layoutFaults(page, `${path} with "${dialogName}" open`)).toEqual([]);
+      await page.context().close();
+    });
+  }
+
   test('the header of a phone-sized window leaves the screen to the page', async ({ browser }) => {
     const page = await openWindow(browser, 390, 'light');
     await page.goto('/');
