@@ -1,5 +1,7 @@
 import AxeBuilder from '@axe-core/playwright';
 import { expect, test, type Locator, type Page } from '@playwright/test';
+import { CART_KEY, customerWithOrder, orderedLines } from './customer';
+import { restoreLastOrder, signedInPages } from './signedInPages';
 
 interface CheckedPage {
   path: string;
@@ -56,6 +58,12 @@ const pages: CheckedPage[] = [
   },
 ];
 
+/** The rules axe finds broken on the page, each with the elements that break it. */
+async function violationsOf(page: Page): Promise<string[]> {
+  const { violations } = await new AxeBuilder({ page }).analyze();
+  return violations.map(({ id, nodes }) => `${id} ${nodes.map((node) => node.target.join(' ')).join(', ')}`);
+}
+
 // One page per test, so a slow page has the whole limit to itself. The header and the footer are
 // checked with the page (the header keeps light colours in the dark theme).
 for (const theme of ['light', 'dark'] as const) {
@@ -76,10 +84,35 @@ for (const theme of ['light', 'dark'] as const) {
       await page.goto(path);
       await expect(ready(page)).toBeVisible();
       await expect(page.locator('html')).toHaveAttribute('data-theme', theme);
-      const { violations } = await new AxeBuilder({ page }).analyze();
-      expect(
-        violations.map(({ id, nodes }) => `${id} ${nodes.map((node) => node.target.join(' ')).join(', ')}`),
-      ).toEqual([]);
+      expect(await violationsOf(page)).toEqual([]);
+    });
+  }
+}
+
+// The signed-in pages are read with the customer's own data: an order of two products, its seats,
+// its subscriptions; checkout holds the same lines in the cart.
+for (const theme of ['light', 'dark'] as const) {
+  for (const { path, ready } of signedInPages) {
+    test(`${path} of a signed-in customer passes the accessibility rules in the ${theme} theme`, async ({
+      browser,
+    }) => {
+      test.setTimeout(path === '/dashboard/catalogue' ? 180_000 : 120_000);
+      const customer = await customerWithOrder(browser);
+      const context = await browser.newContext({ storageState: customer.storageState });
+      const page = await context.newPage();
+      await restoreLastOrder(page, customer);
+      await page.addInitScript(
+        ([chosen, key, items]) => {
+          localStorage.setItem('meridel.theme', chosen);
+          localStorage.setItem(key, JSON.stringify({ state: { items }, version: 0 }));
+        },
+        [theme, CART_KEY, orderedLines] as const,
+      );
+      await page.goto(path);
+      await expect(ready(page)).toBeVisible();
+      await expect(page.locator('html')).toHaveAttribute('data-theme', theme);
+      expect(await violationsOf(page)).toEqual([]);
+      await context.close();
     });
   }
 }

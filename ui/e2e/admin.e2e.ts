@@ -1,5 +1,6 @@
 import AxeBuilder from '@axe-core/playwright';
 import { expect, test, type Browser, type Page } from '@playwright/test';
+import { layoutFaults } from './layoutChecks';
 
 // The console is worked on the demonstration portfolio the platform's seed option creates.
 const OPERATOR_EMAIL = 'operator@ostrel.example';
@@ -168,4 +169,113 @@ test('the Renewals badge counts the renewals the pipeline calls urgent', async (
   if (listed > 0) {
     await expect(urgent).toContainText(`${listed} subscription${listed === 1 ? '' : 's'} renewing this week`);
   }
+});
+
+/** A fresh window of this size and theme that holds the operator's admin session. */
+async function consoleWindow(browser: Browser, width: number, height: number, theme: 'light' | 'dark') {
+  const record = await signInOnce(browser);
+  const context = await browser.newContext({ viewport: { width, height } });
+  await context.addInitScript(
+    ([key, value, chosen]) => {
+      localStorage.setItem(key, value);
+      localStorage.setItem('meridel.theme', chosen);
+    },
+    [ADMIN_SESSION_KEY, record, theme],
+  );
+  return context.newPage();
+}
+
+async function openConsolePage(page: Page, { path, heading, data }: (typeof consolePages)[number]) {
+  await page.goto(path);
+  await expect(page.getByRole('heading', { name: heading, level: 1 })).toBeVisible();
+  await portfolioLoaded(page);
+  await expect(data(page)).toBeVisible();
+}
+
+test.describe('console layout', () => {
+  for (const width of [390, 768, 1024, 1280]) {
+    for (const theme of ['light', 'dark'] as const) {
+      test(`no console page scrolls sideways or leaves a control out of reach at ${width} px in the ${theme} theme`, async ({
+        browser,
+      }) => {
+        test.setTimeout(180_000);
+        const page = await consoleWindow(browser, width, width < 500 ? 844 : 900, theme);
+        const faults: string[] = [];
+        for (const consolePage of consolePages) {
+          await openConsolePage(page, consolePage);
+          faults.push(...(await layoutFaults(page, consolePage.path)));
+        }
+        expect(faults).toEqual([]);
+        await page.context().close();
+      });
+    }
+  }
+
+  test('the 360° panel of a client fits a phone-sized window', async ({ browser }) => {
+    test.setTimeout(120_000);
+    const page = await consoleWindow(browser, 390, 844, 'light');
+    await openConsolePage(
+      page,
+      consolePages.find(({ path }) => path === '/admin/customers')!,
+    );
+    const name =
+      (await page.getByRole('table').getByRole('row').nth(1).getByRole('button').textContent()) ?? '';
+    await page.getByRole('table').getByRole('button', { name }).click();
+    await expect(page.getByRole('dialog', { name }).getByText('Customer 360')).toBeVisible();
+    expect(await layoutFaults(page, '/admin/customers with the panel open')).toEqual([]);
+    await page.context().close();
+  });
+
+  // The strategy page opens with its hero figures; the others with the first row of their data.
+  const firstContent = (page: Page, { path, data }: (typeof consolePages)[number]) =>
+    path === '/admin'
+      ? page
+          .getByRole('region', { name: 'Where the business stands right now' })
+          .getByText('Annual Recurring Revenue')
+      : data(page);
+
+  test('at 1024 × 800 every console page shows its heading and first content without scrolling', async ({
+    browser,
+  }) => {
+    test.setTimeout(120_000);
+    const page = await consoleWindow(browser, 1024, 800, 'light');
+    const belowTheFold: string[] = [];
+    for (const consolePage of consolePages) {
+      await openConsolePage(page, consolePage);
+      const heading = await page.getByRole('heading', { name: consolePage.heading, level: 1 }).boundingBox();
+      const first = await firstContent(page, consolePage).boundingBox();
+      if (!heading || heading.y + heading.height > 800) belowTheFold.push(`${consolePage.path}: heading`);
+      if (!first || first.y + first.height > 800) belowTheFold.push(`${consolePage.path}: first content`);
+    }
+    expect(belowTheFold).toEqual([]);
+    await page.context().close();
+  });
+
+  // Each switch starts at the bottom of a long page, with the side navigation still in view.
+  test('a console page switch opens the next page at its top', async ({ browser }) => {
+    test.setTimeout(180_000);
+    const page = await consoleWindow(browser, 1280, 800, 'light');
+    const byPath = (wanted: string) => consolePages.find(({ path }) => path === wanted)!;
+    const scrolled: string[] = [];
+    for (const [from, label, to] of [
+      ['/admin/customers', 'Tickets', '/admin/tickets'],
+      ['/admin/tickets', 'Strategy', '/admin'],
+      ['/admin', 'Customers', '/admin/customers'],
+      ['/admin/customers', 'Renewals', '/admin/renewals'],
+      ['/admin/renewals', 'Products', '/admin/products'],
+    ]) {
+      await openConsolePage(page, byPath(from));
+      await page.evaluate(() =>
+        window.scrollTo({ top: document.documentElement.scrollHeight, behavior: 'instant' }),
+      );
+      expect(await page.evaluate(() => window.scrollY), `${from} scrolls`).toBeGreaterThan(300);
+      await navLink(page, label).click();
+      await expect(page.getByRole('heading', { name: byPath(to).heading, level: 1 })).toBeVisible();
+      await expect(byPath(to).data(page)).toBeVisible();
+      const top = await page.evaluate(() => window.scrollY);
+      if (top !== 0) scrolled.push(`${from} → ${to} opened ${top}px down`);
+    }
+    expect(scrolled).toEqual([]);
+    await page.context().close();
+  });
 });

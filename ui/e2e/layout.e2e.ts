@@ -1,4 +1,7 @@
 import { expect, test, type Browser, type Page } from '@playwright/test';
+import { customerWithOrder, type SignedInState } from './customer';
+import { layoutFaults } from './layoutChecks';
+import { restoreLastOrder, signedInPages } from './signedInPages';
 
 const linuxUserAgent =
   'Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/126.0.0.0 Safari/537.36';
@@ -16,11 +19,20 @@ const publicPages = [
   '/products/bundle.hcm',
 ];
 
-/** A page in a window of this size and theme; a phone-sized window is as tall as a phone's. */
-async function openWindow(browser: Browser, width: number, theme: 'light' | 'dark'): Promise<Page> {
+/**
+ * A page in a window of this size and theme, of a visitor or of a signed-in customer; a phone-sized
+ * window is as tall as a phone's.
+ */
+async function openWindow(
+  browser: Browser,
+  width: number,
+  theme: 'light' | 'dark',
+  customer?: SignedInState,
+): Promise<Page> {
   const context = await browser.newContext({
     viewport: { width, height: width < 500 ? 844 : 900 },
     userAgent: linuxUserAgent,
+    ...(customer && { storageState: customer.storageState }),
   });
   // A filled cart: its rows are drawn and the header carries the cart's count.
   await context.addInitScript((chosen) => {
@@ -31,41 +43,68 @@ async function openWindow(browser: Browser, width: number, theme: 'light' | 'dar
     ];
     localStorage.setItem('meridel.portal.cart', JSON.stringify({ state: { items }, version: 0 }));
   }, theme);
-  return context.newPage();
+  const page = await context.newPage();
+  if (customer) await restoreLastOrder(page, customer);
+  return page;
 }
-
-/** The elements that reach past the window's right edge, when the page scrolls sideways. */
-const sidewaysOverflow = (page: Page) =>
-  page.evaluate(() => {
-    const width = document.documentElement.clientWidth;
-    if (document.documentElement.scrollWidth <= width) return [];
-    const describe = (element: Element) =>
-      element.tagName.toLowerCase() + [...element.classList].map((name) => `.${name}`).join('');
-    return [...document.body.querySelectorAll('*')]
-      .filter((element) => element.getBoundingClientRect().right > width + 0.5)
-      .slice(0, 5)
-      .map(
-        (element) => `${describe(element)} ends at ${Math.round(element.getBoundingClientRect().right)}px`,
-      );
-  });
 
 test.describe('layout', () => {
   // One window per width and theme walks every public page; each page is drawn and measured.
   for (const width of [390, 768, 1024, 1280]) {
     for (const theme of ['light', 'dark'] as const) {
-      test(`no public page scrolls sideways at ${width} px in the ${theme} theme`, async ({ browser }) => {
+      test(`no public page scrolls sideways or leaves a control out of reach at ${width} px in the ${theme} theme`, async ({
+        browser,
+      }) => {
         test.setTimeout(120_000);
         const page = await openWindow(browser, width, theme);
         const overflowing: string[] = [];
         for (const path of publicPages) {
           await page.goto(path);
           await expect(page.locator('main').getByRole('heading').first()).toBeVisible();
-          overflowing.push(...(await sidewaysOverflow(page)).map((element) => `${path}: ${element}`));
+          overflowing.push(...(await layoutFaults(page, path)));
         }
         expect(overflowing).toEqual([]);
         await page.context().close();
       });
     }
+  }
+
+  // The signed-in pages hold the customer's own data (an order of two products, five seats), and
+  // their tables are the widest things the portal draws.
+  for (const width of [390, 768, 1024, 1280]) {
+    for (const theme of ['light', 'dark'] as const) {
+      test(`no signed-in page scrolls sideways or leaves a control out of reach at ${width} px in the ${theme} theme`, async ({
+        browser,
+      }) => {
+        test.setTimeout(240_000);
+        const page = await openWindow(browser, width, theme, await customerWithOrder(browser));
+        const faults: string[] = [];
+        for (const { path, ready } of signedInPages) {
+          await page.goto(path);
+          await expect(ready(page)).toBeVisible();
+          faults.push(...(await layoutFaults(page, path)));
+        }
+        expect(faults).toEqual([]);
+        await page.context().close();
+      });
+    }
+  }
+
+  // A dialog lays its panel over the page: the page's own width says nothing about the panel's.
+  for (const [path, opener, dialogName] of [
+    ['/dashboard/billing', '+ Add new payment method', 'Add a payment method'],
+    ['/dashboard/security', 'Configure', 'Set up two-factor authentication'],
+  ]) {
+    test(`the dialog "${dialogName}" fits a phone-sized window`, async ({ browser }) => {
+      test.setTimeout(120_000);
+      const page = await openWindow(browser, 390, 'light', await customerWithOrder(browser));
+      await page.goto(path);
+      await page.getByRole('button', { name: opener }).click();
+      const dialog = page.getByRole('dialog', { name: dialogName });
+      await expect(dialog.getByRole('button').last()).toBeVisible();
+      expect(await layoutFaults(page, `${path} with "${dialogName}" open`)).toEqual([]);
+      await page.context().close();
+    });
   }
 
   test('the header of a phone-sized window leaves the screen to the page', async ({ browser }) => {

@@ -1,16 +1,7 @@
 import { expect, test, type Page } from '@playwright/test';
-import { codeFrom } from './outbox';
+import { newCustomer, SESSION_KEY, signUp } from './customer';
 
-const SESSION_KEY = 'meridel.portal.session';
-
-const suffix = `${Date.now().toString(36)}${Math.floor(Math.random() * 1e6).toString(36)}`;
-const account = {
-  orgName: `Halcyon Labs ${suffix}`,
-  domain: `halcyon-${suffix}.example`,
-  email: `grace@halcyon-${suffix}.example`,
-  name: 'Grace Hopper',
-  password: 'Wq4!nTz#8kLp',
-};
+const account = newCustomer('Halcyon Labs', 'Grace Hopper', 'grace', 'Wq4!nTz#8kLp');
 
 const storedSession = async (page: Page) =>
   JSON.parse((await page.evaluate((key) => localStorage.getItem(key), SESSION_KEY)) ?? 'null') as Record<
@@ -18,26 +9,12 @@ const storedSession = async (page: Page) =>
     unknown
   > | null;
 
-/** Registers the organisation through the sign-up wizard; returns the party and tenant it got. */
-async function signUp(page: Page): Promise<{ partyId: unknown; tenantId: unknown }> {
-  await page.goto('/signup');
-  await page.getByLabel('Organisation name').fill(account.orgName);
-  await page.getByLabel(/^Primary domain/).fill(account.domain);
-  await expect(page.getByText(`✓ ${account.domain} is available.`)).toBeVisible();
-  await page.getByRole('button', { name: 'Continue →' }).click();
-  await page.getByLabel('Full name').fill(account.name);
-  await page.getByLabel('Work email').pressSequentially('grace');
-  await page.getByRole('button', { name: 'Continue →' }).click();
-  await page.getByLabel('Password', { exact: true }).fill(account.password);
-  await page.getByLabel('Confirm password').fill(account.password);
-  await page.getByRole('checkbox').check();
-  await page.getByRole('button', { name: 'Onboard organisation' }).click();
-  await expect(page.getByLabel('Digit 1 of 6')).toBeFocused();
-  await page.keyboard.type(await codeFrom(page.request, account.email));
-  await page.getByRole('button', { name: 'Verify & onboard' }).click();
-  await expect(page.getByRole('heading', { name: 'Your organisation is live.' })).toBeVisible();
-  const session = await storedSession(page);
-  return { partyId: session?.partyId, tenantId: session?.tenantId };
+/** Signs in at the provider's page the portal has sent the browser to. */
+async function signInAtProvider(page: Page) {
+  await expect(page).toHaveURL(/\/daravev\/authorize\?/);
+  await page.getByLabel('Work email').fill(account.email);
+  await page.getByLabel('Password').fill(account.password);
+  await page.getByRole('button', { name: 'Sign in' }).click();
 }
 
 test.describe('single sign-on', () => {
@@ -46,7 +23,9 @@ test.describe('single sign-on', () => {
 
   test.beforeAll(async ({ browser }) => {
     const page = await browser.newPage();
-    registered = await signUp(page);
+    await signUp(page, account);
+    const session = await storedSession(page);
+    registered = { partyId: session?.partyId, tenantId: session?.tenantId };
     await page.close();
   });
 
@@ -54,10 +33,7 @@ test.describe('single sign-on', () => {
     await page.goto('/login');
     await page.getByRole('button', { name: '🔐 Sign in with ZeruZO' }).click();
 
-    await expect(page).toHaveURL(/\/daravev\/authorize\?/);
-    await page.getByLabel('Work email').fill(account.email);
-    await page.getByLabel('Password').fill(account.password);
-    await page.getByRole('button', { name: 'Sign in' }).click();
+    await signInAtProvider(page);
 
     await expect(page).not.toHaveURL(/\/(auth\/callback|daravev)/);
     expect(new URL(page.url()).pathname).toMatch(/^\/(dashboard)?$/);
@@ -75,6 +51,28 @@ test.describe('single sign-on', () => {
     await expect(page).toHaveURL(/\/daravev\/authorize\?/);
     await page.goForward();
     await expect(page).not.toHaveURL(/\/auth\/callback/);
+  });
+
+  test('a sign-in asked for by a page whose session ended comes back to that page', async ({ page }) => {
+    await page.goto('/login');
+    await page.getByLabel('Work email').fill(account.email);
+    await page.getByLabel('Password', { exact: true }).fill(account.password);
+    await page.getByRole('button', { name: /^Sign in$/ }).click();
+    await expect(page).toHaveURL('/dashboard');
+    // The platform forgets the session: the billing page's first read is refused.
+    await page.context().clearCookies();
+    await page.goto('/dashboard/billing?tab=cards');
+    await expect(page).toHaveURL('/login?ended=1&next=%2Fdashboard%2Fbilling%3Ftab%3Dcards');
+
+    await page.getByRole('button', { name: '🔐 Sign in with ZeruZO' }).click();
+    await signInAtProvider(page);
+    await expect(page).toHaveURL('/dashboard/billing?tab=cards');
+    await expect(
+      page
+        .getByRole('region', { name: 'Payment methods' })
+        .getByRole('button', { name: '+ Add new payment method' }),
+    ).toBeVisible();
+    expect(await storedSession(page)).toMatchObject({ partyId: registered.partyId, email: account.email });
   });
 });
 

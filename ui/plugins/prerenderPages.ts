@@ -2,6 +2,7 @@ import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { build, type Plugin, type ResolvedConfig } from 'vite';
+import { pageAssets, renderedDocument, renderedFile } from './renderedDocument.ts';
 
 /** What the build-time entry (src/prerender.tsx) gives. */
 interface RenderEntry {
@@ -12,52 +13,6 @@ interface RenderEntry {
 const RENDER_ENTRY = 'src/prerender.tsx';
 /** The index page as the build wrote it: answered for every path no rendered page holds. */
 const SHELL_FILE = 'shell.html';
-
-/** The file a page path is rendered to: the one a server tries for it, path + ".html". */
-function renderedFile(path: string): string {
-  return path === '/' ? 'index.html' : `${path.slice(1)}.html`;
-}
-
-/** Every JS and CSS file a chunk needs before it runs, itself included, in load order. */
-function chunkFiles(bundle: Record<string, unknown>, file: string, seen = new Set<string>()) {
-  const js: string[] = [];
-  const css: string[] = [];
-  const visit = (name: string) => {
-    if (seen.has(name)) return;
-    seen.add(name);
-    const chunk = bundle[name] as
-      { type: string; imports: string[]; viteMetadata?: { importedCss: Set<string> } } | undefined;
-    if (chunk?.type !== 'chunk') return;
-    chunk.imports.forEach(visit);
-    js.push(name);
-    css.push(...(chunk.viteMetadata?.importedCss ?? []));
-  };
-  visit(file);
-  return { js, css: [...new Set(css)] };
-}
-
-/** The files a document already links (its module script, preloads and style sheets). */
-function linkedFiles(html: string): Set<string> {
-  return new Set([...html.matchAll(/(?:src|href)="\/([^"]+)"/g)].map((match) => match[1]));
-}
-
-/**
- * Puts the page's markup into the index page, with the style sheets its first paint needs and
- * preloads of its code, so that the page can take the markup over as soon as its script runs.
- */
-function renderedDocument(template: string, path: string, html: string, js: string[], css: string[]) {
-  const links = [
-    ...css.map((file) => `<link rel="stylesheet" crossorigin href="/${file}">`),
-    ...js.map((file) => `<link rel="modulepreload" crossorigin href="/${file}">`),
-  ];
-  // Page paths come from the route table and the catalogue; anything else would need escaping.
-  if (!/^\/[\w./-]*$/.test(path)) throw new Error(`Unexpected page path ${path}`);
-  const withRoot = template.replace('<div id="root"></div>', () => `<div id="root">${html}</div>`);
-  if (withRoot === template) throw new Error('The index page has no empty root element.');
-  return withRoot
-    .replace('<html lang="en">', `<html lang="en" data-rendered="${path}">`)
-    .replace('</head>', () => `${links.join('')}</head>`);
-}
 
 /**
  * Renders the public pages at build time. After the browser build has bundled the portal, a
@@ -124,20 +79,13 @@ export function prerenderPages(): Plugin {
             if (chunk.facadeModuleId) browserChunks.set(chunk.facadeModuleId, file);
           }
 
-          const linked = linkedFiles(template);
           for (const path of entry.renderedPaths()) {
             const { html, pageModule } = await entry.renderPage(path);
             const source = pageSources.get((pageModule as { default?: unknown }).default);
             const pageChunk = source && browserChunks.get(source);
             if (!pageChunk) throw new Error(`No browser chunk holds the page of ${path}.`);
-            const { js, css } = chunkFiles(bundle, pageChunk);
-            const document = renderedDocument(
-              template,
-              path,
-              html,
-              js.filter((file) => !linked.has(file)),
-              css.filter((file) => !linked.has(file)),
-            );
+            const { js, css } = pageAssets(bundle, pageChunk, template);
+            const document = renderedDocument(template, path, html, js, css);
             if (path === '/') index.source = document;
             else this.emitFile({ type: 'asset', fileName: renderedFile(path), source: document });
           }

@@ -15,6 +15,24 @@ export interface TeamProvisionRequest {
   role: TeamRole;
 }
 
+/** The person and the subscription a row of either team page names. */
+export type TeamMember = Pick<
+  TeamProvisionRequest,
+  'productId' | 'subscriptionCode' | 'firstName' | 'lastName' | 'email' | 'password'
+>;
+
+/**
+ * The request that adds `member` on behalf of the signed-in organisation admin. Only the person's
+ * fields travel: a row's own bookkeeping (its status, its error, its key) never reaches the service.
+ */
+export function teamProvisionRequest(
+  adminPartyId: string,
+  { productId, subscriptionCode, firstName, lastName, email, password }: TeamMember,
+  role: TeamRole,
+): TeamProvisionRequest {
+  return { adminPartyId, productId, subscriptionCode, firstName, lastName, email, password, role };
+}
+
 /** The provisioned identity as the identity service describes it. */
 export interface TeamProvisionResult {
   ok: boolean;

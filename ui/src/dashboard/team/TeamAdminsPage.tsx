@@ -3,6 +3,7 @@ import { Link } from 'react-router';
 import { deployment } from '../../app/deployment';
 import { suiteColour } from '../../commerce/catalog';
 import { useDashboardGrants } from '../api/grants';
+import { teamProvisionRequest } from '../api/teamProvision';
 import { useProvisionTeamMember } from '../api/teamQueries';
 import { useDashboardSession } from '../shell/dashboardSession';
 import {
@@ -200,16 +201,9 @@ export function TeamAdminsPage() {
     update(row.id, { status: 'submitting', errorMsg: '' });
     let result;
     try {
-      result = await provision.mutateAsync({
-        adminPartyId: session.partyId,
-        productId: row.productId,
-        subscriptionCode: row.subscriptionCode,
-        firstName: row.firstName,
-        lastName: row.lastName,
-        email: row.email.trim(),
-        password: row.password,
-        role: 'org_admin',
-      });
+      result = await provision.mutateAsync(
+        teamProvisionRequest(session.partyId, { ...row, email: row.email.trim() }, 'org_admin'),
+      );
     } catch (failure) {
       update(row.id, { status: 'error', errorMsg: teamFailureMessage(failure) });
       return;

@@ -5,7 +5,7 @@ import { findProduct, suiteColour } from '../../commerce/catalog';
 import { readLastOrder } from '../../commerce/order';
 import { readSession, type Session } from '../../services/stores/session';
 import { useProvisionTeamMember } from '../api/teamQueries';
-import type { TeamRole } from '../api/teamProvision';
+import { teamProvisionRequest, type TeamRole } from '../api/teamProvision';
 import { ProductTile } from '../shared/ProductTile';
 import { generatePassword } from './generatePassword';
 import { PasswordCell } from './PasswordCell';
@@ -163,16 +163,7 @@ function SeatTable({ session }: { session: Session }) {
     update(key, { status: 'submitting', errorMsg: '' });
     let result;
     try {
-      result = await provision.mutateAsync({
-        adminPartyId: session.partyId,
-        productId: row.productId,
-        subscriptionCode: row.subscriptionCode,
-        firstName: row.firstName,
-        lastName: row.lastName,
-        email: row.email,
-        password: row.password,
-        role: row.role,
-      });
+      result = await provision.mutateAsync(teamProvisionRequest(session.partyId, row, row.role));
     } catch (failure) {
       update(key, { status: 'error', errorMsg: teamFailureMessage(failure) });
       return;

@@ -1,7 +1,7 @@
 import { screen } from '@testing-library/react';
-import { User, type IdTokenClaims } from 'oidc-client-ts';
 import { describe, expect, it, vi } from 'vitest';
 import { readSession } from '../../services/stores/session';
+import { oidcUser } from '../../test/oidcUser';
 import { landedOn, renderPage } from '../../test/renderPage';
 import { getOidcClient } from './oidcClient';
 import SsoCallbackPage from './SsoCallbackPage';
@@ -15,19 +15,8 @@ function renderCallback(query: string) {
 }
 
 const userWith = (userState: unknown) =>
-  new User({
-    access_token: 'access',
-    token_type: 'Bearer',
-    profile: {
-      iss: 'https://issuer.test',
-      aud: 'meridel-portal-web',
-      exp: 0,
-      iat: 0,
-      sub: 'party-7',
-      email: 'ada@acme.test',
-      meridel: { tenant_id: 'tenant-3' },
-    } as IdTokenClaims,
-    expires_at: Math.floor(Date.now() / 1000) + 300,
+  oidcUser({
+    claims: { sub: 'party-7', email: 'ada@acme.test', meridel: { tenant_id: 'tenant-3' } },
     userState,
   });
 const user = userWith('/dashboard/billing');

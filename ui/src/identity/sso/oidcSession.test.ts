@@ -1,25 +1,9 @@
-import { User, type IdTokenClaims } from 'oidc-client-ts';
 import { describe, expect, it, vi } from 'vitest';
 import { deployment } from '../../app/deployment';
+import { oidcUser } from '../../test/oidcUser';
 import { readSession, SESSION_CHANGE_EVENT, writeSession, type Session } from '../../services/stores/session';
 import { getOidcClient } from './oidcClient';
 import { sessionFromOidcUser, wireOidcSession } from './oidcSession';
-
-function userWith(claims: Record<string, unknown>, expiresInSeconds = 300): User {
-  return new User({
-    access_token: 'access',
-    token_type: 'Bearer',
-    profile: {
-      iss: 'https://issuer.test',
-      aud: 'meridel-portal-web',
-      exp: 0,
-      iat: 0,
-      sub: 'p-1',
-      ...claims,
-    } as IdTokenClaims,
-    expires_at: Math.floor(Date.now() / 1000) + expiresInSeconds,
-  });
-}
 
 describe('sessionFromOidcUser', () => {
   const cases: Array<[string, Record<string, unknown>, Partial<Session>]> = [
@@ -72,13 +56,13 @@ describe('sessionFromOidcUser', () => {
   ];
 
   it.each(cases)('%s', (_, claims, expected) => {
-    const session = sessionFromOidcUser(userWith(claims));
+    const session = sessionFromOidcUser(oidcUser({ claims }));
     expect(session).toMatchObject(expected);
     expect(readSession()).toEqual(session);
   });
 
   it('stores no organisation fields', () => {
-    const session = sessionFromOidcUser(userWith({ email: 'a@acme.test' }));
+    const session = sessionFromOidcUser(oidcUser({ claims: { email: 'a@acme.test' } }));
     expect(Object.keys(session).sort()).toEqual(
       ['displayName', 'email', 'handle', 'isAdmin', 'partyId', 'tenantId'].sort(),
     );
@@ -92,11 +76,13 @@ describe('wireOidcSession', () => {
     wireOidcSession();
     wireOidcSession();
 
-    await getOidcClient().events.load(userWith({ email: 'ada@acme.test' }));
+    await getOidcClient().events.load(oidcUser({ claims: { email: 'ada@acme.test' } }));
     expect(changes).toBe(1);
     expect(readSession()?.email).toBe('ada@acme.test');
 
-    await getOidcClient().events.load(userWith({ email: 'late@acme.test' }, -10));
+    await getOidcClient().events.load(
+      oidcUser({ claims: { email: 'late@acme.test' }, expiresInSeconds: -10 }),
+    );
     expect(changes).toBe(1);
     expect(readSession()?.email).toBe('ada@acme.test');
   });
@@ -104,8 +90,8 @@ describe('wireOidcSession', () => {
   it('forgets the client user at sign-out, so that no later renewal signs the person back in', async () => {
     wireOidcSession();
     const client = getOidcClient();
-    await client.storeUser(userWith({ email: 'ada@acme.test' }));
-    await client.events.load(userWith({ email: 'ada@acme.test' }));
+    await client.storeUser(oidcUser({ claims: { email: 'ada@acme.test' } }));
+    await client.events.load(oidcUser({ claims: { email: 'ada@acme.test' } }));
 
     writeSession(null);
 
