@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/result.hpp"
+#include "seed/demo_portfolio.hpp"
 
 namespace meridel::platform {
 
@@ -27,6 +28,8 @@ struct Options {
     bool seed = false;
     /// Which demonstration portfolio `--seed` makes; `--seed-value N` also turns the seed on.
     std::uint64_t seed_value = 1;
+    /// How many organisations the portfolio holds; `--seed-clients N` also turns the seed on.
+    std::size_t seed_clients = kDemoClients;
     /// Serve the test hook GET /__local/outbox (loopback callers only).
     bool local_outbox = false;
     /// The desktop installers and signed update packages served under /desktop/ and offered by
@@ -51,6 +54,7 @@ inline constexpr const char* kUsage =
     "       meridel-platform serve [--host 127.0.0.1] [--port 8443] [--origin https://HOST:PORT]\n"
     "                              [--data DIR] --web-root PATH\n"
     "                              [--operator-password-file FILE] [--seed] [--seed-value N]\n"
+    "                              [--seed-clients N]\n"
     "                              [--local-outbox] [--desktop-files DIR]\n"
     "                              [--database postgresql://...] [--database-password-file FILE]\n";
 
