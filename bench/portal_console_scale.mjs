@@ -3,62 +3,46 @@
 // show their rows, the time from a search keystroke to the updated list on screen, the page's JS
 // heap and the size of the client listing's answers. Run by bench/portal-console-scale.
 //   node bench/portal_console_scale.mjs PLATFORM_BIN DIST SIZE...
-import { execFileSync, spawn } from "node:child_process";
-import { randomBytes } from "node:crypto";
-import {
-  cpSync,
-  mkdtempSync,
-  readFileSync,
-  rmSync,
-  writeFileSync,
-} from "node:fs";
-import { createRequire } from "node:module";
-import { loadavg, tmpdir } from "node:os";
-import { dirname, join, resolve } from "node:path";
-import { fileURLToPath } from "node:url";
+import { execFileSync, spawn } from 'node:child_process';
+import { randomBytes } from 'node:crypto';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { loadavg, tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const { chromium } = createRequire(join(here, "..", "ui", "package.json"))(
-  "@playwright/test",
-);
+const { chromium } = createRequire(join(here, '..', 'ui', 'package.json'))('@playwright/test');
 
 const RUNS = 5;
 // Each keystroke changes the shown count: letters that some but not all clients' names, domains
 // (all end in ".example") or addresses hold, each followed by Backspace back to the whole list.
-const KEYS = [
-  "q",
-  "Backspace",
-  "z",
-  "Backspace",
-  "j",
-  "Backspace",
-  "k",
-  "Backspace",
-];
-const OPERATOR = "operator@ostrel.example";
+const KEYS = ['q', 'Backspace', 'z', 'Backspace', 'j', 'Backspace', 'k', 'Backspace'];
+const OPERATOR = 'operator@ostrel.example';
 // What a person would wait for, on a busy machine, at the largest size.
-const PAGE_PATIENCE_MS = 300_000;
+const PAGE_PATIENCE_MS = 120_000;
 const KEY_PATIENCE_MS = 60_000;
 
 const [platformBin, distArg, ...sizeArgs] = process.argv.slice(2);
 const dist = resolve(distArg);
 const sizes = sizeArgs.map(Number);
 
+/** The median of the loads that showed their rows; NaN when none did. */
 const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)];
+  const sorted = values.filter((value) => value !== null).sort((a, b) => a - b);
+  return sorted.length === 0 ? NaN : sorted[Math.floor(sorted.length / 2)];
 };
+const failed = (row) =>
+  [...row.customers, ...row.renewals, ...row.tickets].filter((value) => value === null).length;
 const mib = (bytes) => bytes / (1024 * 1024);
 const load = () =>
   loadavg()
     .map((value) => value.toFixed(1))
-    .join(" ");
+    .join(' ');
 
 /** CPU seconds the process has used so far. */
 function cpuSeconds(pid) {
-  const fields = readFileSync(`/proc/${pid}/stat`, "utf8")
-    .split(") ")[1]
-    .split(" ");
+  const fields = readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
   return (Number(fields[11]) + Number(fields[12])) / 100;
 }
 
@@ -67,60 +51,42 @@ function cpuSeconds(pid) {
  * serves and its first periodic work (the billing run over the seeded renewals) has settled.
  */
 async function startPlatform(clients, webRoot) {
-  const temp = mkdtempSync(join(tmpdir(), "meridel-bench-console-"));
-  const data = join(temp, "data");
-  execFileSync(platformBin, ["init", "--data", data], { stdio: "ignore" });
-  const password = `Op!${randomBytes(12).toString("base64url")}`;
-  writeFileSync(join(temp, "operator-password"), `${password}\n`, {
+  const temp = mkdtempSync(join(tmpdir(), 'meridel-bench-console-'));
+  const data = join(temp, 'data');
+  execFileSync(platformBin, ['init', '--data', data], { stdio: 'ignore' });
+  const password = `Op!${randomBytes(12).toString('base64url')}`;
+  writeFileSync(join(temp, 'operator-password'), `${password}\n`, {
     mode: 0o600,
   });
-  const port = execFileSync(join(here, "..", "scripts", "free-port"), {
-    encoding: "utf8",
+  const port = execFileSync(join(here, '..', 'scripts', 'free-port'), {
+    encoding: 'utf8',
   }).trim();
   const started = performance.now();
   const server = spawn(
     platformBin,
     [
-      "serve",
-      ...[
-        "--host",
-        "127.0.0.1",
-        "--port",
-        port,
-        "--data",
-        data,
-        "--web-root",
-        webRoot,
-      ],
-      ...[
-        "--operator-password-file",
-        join(temp, "operator-password"),
-        "--seed-clients",
-        String(clients),
-      ],
+      'serve',
+      ...['--host', '127.0.0.1', '--port', port, '--data', data, '--web-root', webRoot],
+      ...['--operator-password-file', join(temp, 'operator-password'), '--seed-clients', String(clients)],
     ],
-    { stdio: ["ignore", "pipe", "inherit"] },
+    { stdio: ['ignore', 'pipe', 'inherit'] },
   );
   const stop = () => {
     server.kill();
     rmSync(temp, { recursive: true, force: true });
   };
   // The platform prints its origin once the seed is in; mails follow, which are read and dropped.
-  let printed = "";
+  let printed = '';
   const seeded = await new Promise((done, failed) => {
-    server.stdout.on("data", (chunk) => {
+    server.stdout.on('data', (chunk) => {
       if (printed === null) return;
       printed += chunk.toString();
-      if (printed.includes("Meridel platform: ")) {
+      if (printed.includes('Meridel platform: ')) {
         printed = null;
         done(performance.now() - started);
       }
     });
-    server.on("exit", (code) =>
-      failed(
-        new Error(`the platform stopped (${code}) while seeding ${clients}`),
-      ),
-    );
+    server.on('exit', (code) => failed(new Error(`the platform stopped (${code}) while seeding ${clients}`)));
   }).catch((error) => {
     stop();
     throw error;
@@ -135,16 +101,21 @@ async function startPlatform(clients, webRoot) {
   return { origin: `https://127.0.0.1:${port}`, password, seeded, stop };
 }
 
-/** Resolves at the first frame after which `ready` holds, with the time since navigation start. */
-const WATCH_READY = `window.__benchReady = (ready) => new Promise((done) => {
-  const poll = () => (ready() ? requestAnimationFrame(() => setTimeout(() => done(performance.now()))) : requestAnimationFrame(poll));
+/**
+ * Resolves at the first frame after which `ready` holds, with the time since navigation start, or
+ * with null when it has not held within `patience` ms (a listing that failed shows no rows).
+ */
+const WATCH_READY = `window.__benchReady = (ready, patience) => new Promise((done) => {
+  const poll = () => {
+    if (ready()) requestAnimationFrame(() => setTimeout(() => done(performance.now())));
+    else if (performance.now() > patience) done(null);
+    else requestAnimationFrame(poll);
+  };
   poll();
 });`;
 
 const READY = {
-  customers: (
-    clients,
-  ) => `(() => document.querySelector('tr.clickable-row') !== null &&
+  customers: (clients) => `(() => document.querySelector('tr.clickable-row') !== null &&
     (document.querySelector('.console-page-head p')?.textContent ?? '').startsWith('${clients} tenants'))`,
   renewals: () => `(() => document.querySelector('li.bucket-row') !== null)`,
   tickets: () => `(() => {
@@ -156,11 +127,9 @@ const READY = {
 async function timeToRows(context, origin, section, clients) {
   const page = await context.newPage();
   await page.goto(`${origin}/admin/${section}`, {
-    waitUntil: "domcontentloaded",
+    waitUntil: 'domcontentloaded',
   });
-  const shown = await page.evaluate(
-    `window.__benchReady(${READY[section](clients)})`,
-  );
+  const shown = await page.evaluate(`window.__benchReady(${READY[section](clients)})`);
   return { page, shown };
 }
 
@@ -168,8 +137,8 @@ async function timeToRows(context, origin, section, clients) {
 async function listingFigures(page) {
   return page.evaluate(() => {
     const entries = performance
-      .getEntriesByType("resource")
-      .filter((entry) => entry.name.includes("/admin/clients"));
+      .getEntriesByType('resource')
+      .filter((entry) => entry.name.includes('/admin/clients'));
     return {
       requests: entries.length,
       bytes: entries.reduce((sum, entry) => sum + entry.encodedBodySize, 0),
@@ -184,31 +153,25 @@ async function listingFigures(page) {
 async function keystroke(page, key) {
   // Listening before the key is sent: the answer is awaited only once the press is delivered.
   await page.evaluate((patience) => {
-    const head = document.querySelector(".console-page-head p");
+    const head = document.querySelector('.console-page-head p');
     const before = head.textContent;
     window.__benchKey = new Promise((done, failed) => {
       let pressed = null;
-      document.addEventListener(
-        "keydown",
-        (event) => (pressed = event.timeStamp),
-        { capture: true, once: true },
-      );
+      document.addEventListener('keydown', (event) => (pressed = event.timeStamp), {
+        capture: true,
+        once: true,
+      });
       const observer = new MutationObserver(() => {
         if (head.textContent === before || pressed === null) return;
         observer.disconnect();
-        requestAnimationFrame(() =>
-          setTimeout(() => done(performance.now() - pressed)),
-        );
+        requestAnimationFrame(() => setTimeout(() => done(performance.now() - pressed)));
       });
       observer.observe(head, {
         characterData: true,
         childList: true,
         subtree: true,
       });
-      setTimeout(
-        () => failed(new Error(`no new list ${patience} ms after "${before}"`)),
-        patience,
-      );
+      setTimeout(() => failed(new Error(`no new list ${patience} ms after "${before}"`)), patience);
     });
   }, KEY_PATIENCE_MS);
   await page.keyboard.press(key);
@@ -218,9 +181,9 @@ async function keystroke(page, key) {
 async function signIn(context, platform) {
   const page = await context.newPage();
   await page.goto(`${platform.origin}/admin/login`);
-  await page.getByLabel("Admin email").fill(OPERATOR);
-  await page.getByTestId("admin-password").fill(platform.password);
-  await page.getByRole("button", { name: "Sign in as admin" }).click();
+  await page.getByLabel('Admin email').fill(OPERATOR);
+  await page.getByTestId('admin-password').fill(platform.password);
+  await page.getByRole('button', { name: 'Sign in as admin' }).click();
   await page.waitForURL(/\/admin$/, { timeout: PAGE_PATIENCE_MS });
   await page.close();
 }
@@ -244,31 +207,22 @@ async function measureSize(browser, clients, webRoot) {
       keys: [],
     };
     for (let run = 0; run < RUNS; run += 1) {
-      for (const section of ["renewals", "tickets"]) {
-        const { page, shown } = await timeToRows(
-          context,
-          platform.origin,
-          section,
-          clients,
-        );
+      for (const section of ['renewals', 'tickets']) {
+        const { page, shown } = await timeToRows(context, platform.origin, section, clients);
         figures[section].push(shown);
         await page.close();
       }
-      const { page, shown } = await timeToRows(
-        context,
-        platform.origin,
-        "customers",
-        clients,
-      );
+      const { page, shown } = await timeToRows(context, platform.origin, 'customers', clients);
       figures.customers.push(shown);
-      if (run === RUNS - 1) {
+      // Search and heap on the first page that showed the whole portfolio.
+      if (shown !== null && figures.listing === undefined) {
         figures.listing = await listingFigures(page);
-        await page.getByLabel("Search customers").focus();
+        await page.getByLabel('Search customers').focus();
         for (const key of KEYS) figures.keys.push(await keystroke(page, key));
         const cdp = await context.newCDPSession(page);
-        figures.heap = (await cdp.send("Runtime.getHeapUsage")).usedSize;
-        await cdp.send("HeapProfiler.collectGarbage");
-        figures.heapAfterGc = (await cdp.send("Runtime.getHeapUsage")).usedSize;
+        figures.heap = (await cdp.send('Runtime.getHeapUsage')).usedSize;
+        await cdp.send('HeapProfiler.collectGarbage');
+        figures.heapAfterGc = (await cdp.send('Runtime.getHeapUsage')).usedSize;
       }
       await page.close();
     }
@@ -280,22 +234,15 @@ async function measureSize(browser, clients, webRoot) {
 }
 
 async function main() {
-  const webRoot = mkdtempSync(join(tmpdir(), "meridel-bench-root-"));
+  const webRoot = mkdtempSync(join(tmpdir(), 'meridel-bench-root-'));
   cpSync(dist, webRoot, { recursive: true });
   const browser = await chromium.launch({
-    executablePath: "/usr/bin/chromium",
-    args: [
-      "--no-sandbox",
-      "--disable-gpu",
-      "--no-first-run",
-      "--disable-background-networking",
-    ],
+    executablePath: '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking'],
   });
   const rows = [];
   try {
-    console.log(
-      `load average at start: ${load()} (${RUNS} page loads per size, medians)`,
-    );
+    console.log(`load average at start: ${load()} (${RUNS} page loads per size, medians)`);
     for (const clients of sizes) {
       const figures = await measureSize(browser, clients, webRoot);
       rows.push(figures);
@@ -308,34 +255,31 @@ async function main() {
 
   const base = rows[0];
   console.log(
-    "\nclients   seed s  customers ms  × first  renewals ms  tickets ms  key ms med/max  heap MiB (after GC)  listing: requests  KB  ms",
+    '\nclients  seed s  customers ms  × first  renewals ms  tickets ms  key ms med/max  heap MiB (after GC)' +
+      '  failed loads  listing: requests  KB  ms',
   );
   for (const row of rows) {
     const customers = median(row.customers);
+    const searched = row.listing !== undefined;
     console.log(
       [
         String(row.clients).padStart(7),
-        (row.seeded / 1000).toFixed(1).padStart(8),
+        (row.seeded / 1000).toFixed(1).padStart(7),
         customers.toFixed(0).padStart(13),
         (customers / median(base.customers)).toFixed(2).padStart(8),
         median(row.renewals).toFixed(0).padStart(12),
         median(row.tickets).toFixed(0).padStart(11),
-        `${median(row.keys).toFixed(0)}/${Math.max(...row.keys).toFixed(0)}`.padStart(
-          16,
-        ),
-        `${mib(row.heap).toFixed(1)} (${mib(row.heapAfterGc).toFixed(1)})`.padStart(
-          20,
-        ),
-        String(row.listing.requests).padStart(19),
-        (row.listing.bytes / 1000).toFixed(0).padStart(7),
-        row.listing.span.toFixed(0).padStart(6),
-      ].join(" "),
+        (searched ? `${median(row.keys).toFixed(0)}/${Math.max(...row.keys).toFixed(0)}` : '—').padStart(16),
+        (searched ? `${mib(row.heap).toFixed(1)} (${mib(row.heapAfterGc).toFixed(1)})` : '—').padStart(20),
+        `${failed(row)}/${3 * RUNS}`.padStart(13),
+        (searched ? String(row.listing.requests) : '—').padStart(19),
+        (searched ? (row.listing.bytes / 1000).toFixed(0) : '—').padStart(7),
+        (searched ? row.listing.span.toFixed(0) : '—').padStart(6),
+      ].join(' '),
     );
   }
   console.log(`load average at end: ${load()}`);
-  console.log(
-    "goal: customers at 3,000 within 1.5× of 300; a keystroke within 100 ms; heap under 100 MiB",
-  );
+  console.log('goal: customers at 3,000 within 1.5× of 300; a keystroke within 100 ms; heap under 100 MiB');
 }
 
 await main();
