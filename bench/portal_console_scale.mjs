@@ -14,7 +14,7 @@ import { fileURLToPath } from 'node:url';
 const here = dirname(fileURLToPath(import.meta.url));
 const { chromium } = createRequire(join(here, '..', 'ui', 'package.json'))('@playwright/test');
 
-const RUNS = 5;
+const RUNS = Number(process.env.MERIDEL_BENCH_RUNS ?? 5);
 // Each keystroke changes the shown count: letters that some but not all clients' names, domains
 // (all end in ".example") or addresses hold, each followed by Backspace back to the whole list.
 const KEYS = ['q', 'Backspace', 'z', 'Backspace', 'j', 'Backspace', 'k', 'Backspace'];
