@@ -75,15 +75,19 @@ async function startPlatform(clients, webRoot) {
     server.kill();
     rmSync(temp, { recursive: true, force: true });
   };
-  // The platform prints its origin once the seed is in; mails follow, which are read and dropped.
-  let printed = '';
+  // The platform prints its origin once the seed is in. Mails (megabytes of them at 30,000) come
+  // before and after: only the end of what came so far is kept, for a line split between chunks.
+  const line = 'Meridel platform: ';
+  let tail = '';
   const seeded = await new Promise((done, failed) => {
     server.stdout.on('data', (chunk) => {
-      if (printed === null) return;
-      printed += chunk.toString();
-      if (printed.includes('Meridel platform: ')) {
-        printed = null;
+      if (tail === null) return;
+      const text = tail + chunk.toString();
+      if (text.includes(line)) {
+        tail = null;
         done(performance.now() - started);
+      } else {
+        tail = text.slice(-line.length);
       }
     });
     server.on('exit', (code) => failed(new Error(`the platform stopped (${code}) while seeding ${clients}`)));
