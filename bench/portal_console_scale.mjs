@@ -110,10 +110,12 @@ async function startPlatform(clients, webRoot) {
  * with null when it has not held within `patience` ms (a listing that failed shows no rows).
  */
 const WATCH_READY = `window.__benchReady = (ready, patience) => new Promise((done) => {
+  // A timer as well as frames: a page that draws nothing new gets no frames to give up in.
+  const giveUp = setTimeout(() => done(null), Math.max(0, patience - performance.now()));
   const poll = () => {
-    if (ready()) requestAnimationFrame(() => setTimeout(() => done(performance.now())));
-    else if (performance.now() > patience) done(null);
-    else requestAnimationFrame(poll);
+    if (!ready()) return requestAnimationFrame(poll);
+    clearTimeout(giveUp);
+    requestAnimationFrame(() => setTimeout(() => done(performance.now())));
   };
   poll();
 });`;
@@ -222,7 +224,11 @@ async function measureSize(browser, clients, webRoot) {
       if (shown !== null && figures.listing === undefined) {
         figures.listing = await listingFigures(page);
         await page.getByLabel('Search customers').focus();
-        for (const key of KEYS) figures.keys.push(await keystroke(page, key));
+        try {
+          for (const key of KEYS) figures.keys.push(await keystroke(page, key));
+        } catch (error) {
+          console.log(`${clients} clients: ${error.message}`);
+        }
         const cdp = await context.newCDPSession(page);
         figures.heap = (await cdp.send('Runtime.getHeapUsage')).usedSize;
         await cdp.send('HeapProfiler.collectGarbage');
@@ -237,6 +243,28 @@ async function measureSize(browser, clients, webRoot) {
   }
 }
 
+/** One size's figures; its Customers time also against the first size's. */
+function printRow(row, base) {
+  const customers = median(row.customers);
+  const searched = row.listing !== undefined;
+  console.log(
+    [
+      String(row.clients).padStart(7),
+      (row.seeded / 1000).toFixed(1).padStart(7),
+      customers.toFixed(0).padStart(13),
+      (customers / median(base.customers)).toFixed(2).padStart(8),
+      median(row.renewals).toFixed(0).padStart(12),
+      median(row.tickets).toFixed(0).padStart(11),
+      (searched ? `${median(row.keys).toFixed(0)}/${Math.max(...row.keys).toFixed(0)}` : '—').padStart(16),
+      (searched ? `${mib(row.heap).toFixed(1)} (${mib(row.heapAfterGc).toFixed(1)})` : '—').padStart(20),
+      `${failed(row)}/${3 * RUNS}`.padStart(13),
+      (searched ? String(row.listing.requests) : '—').padStart(19),
+      (searched ? (row.listing.bytes / 1000).toFixed(0) : '—').padStart(7),
+      (searched ? row.listing.span.toFixed(0) : '—').padStart(6),
+    ].join(' '),
+  );
+}
+
 async function main() {
   const webRoot = mkdtempSync(join(tmpdir(), 'meridel-bench-root-'));
   cpSync(dist, webRoot, { recursive: true });
@@ -244,43 +272,21 @@ async function main() {
     executablePath: '/usr/bin/chromium',
     args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking'],
   });
-  const rows = [];
   try {
-    console.log(`load average at start: ${load()} (${RUNS} page loads per size, medians)`);
+    console.log(`load average at start: ${load()} (${RUNS} loads of each page per size, medians)`);
+    console.log(
+      '\nclients  seed s  customers ms  × first  renewals ms  tickets ms  key ms med/max  heap MiB (after GC)' +
+        '  failed loads  listing: requests  KB  ms',
+    );
+    let base;
     for (const clients of sizes) {
-      const figures = await measureSize(browser, clients, webRoot);
-      rows.push(figures);
-      console.log(`${clients} clients measured; load average ${load()}`);
+      const row = await measureSize(browser, clients, webRoot);
+      base ??= row;
+      printRow(row, base);
     }
   } finally {
     await browser.close();
     rmSync(webRoot, { recursive: true, force: true });
-  }
-
-  const base = rows[0];
-  console.log(
-    '\nclients  seed s  customers ms  × first  renewals ms  tickets ms  key ms med/max  heap MiB (after GC)' +
-      '  failed loads  listing: requests  KB  ms',
-  );
-  for (const row of rows) {
-    const customers = median(row.customers);
-    const searched = row.listing !== undefined;
-    console.log(
-      [
-        String(row.clients).padStart(7),
-        (row.seeded / 1000).toFixed(1).padStart(7),
-        customers.toFixed(0).padStart(13),
-        (customers / median(base.customers)).toFixed(2).padStart(8),
-        median(row.renewals).toFixed(0).padStart(12),
-        median(row.tickets).toFixed(0).padStart(11),
-        (searched ? `${median(row.keys).toFixed(0)}/${Math.max(...row.keys).toFixed(0)}` : '—').padStart(16),
-        (searched ? `${mib(row.heap).toFixed(1)} (${mib(row.heapAfterGc).toFixed(1)})` : '—').padStart(20),
-        `${failed(row)}/${3 * RUNS}`.padStart(13),
-        (searched ? String(row.listing.requests) : '—').padStart(19),
-        (searched ? (row.listing.bytes / 1000).toFixed(0) : '—').padStart(7),
-        (searched ? row.listing.span.toFixed(0) : '—').padStart(6),
-      ].join(' '),
-    );
   }
   console.log(`load average at end: ${load()}`);
   console.log('goal: customers at 3,000 within 1.5× of 300; a keystroke within 100 ms; heap under 100 MiB');
