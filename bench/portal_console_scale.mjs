@@ -135,7 +135,7 @@ async function timeToRows(context, origin, section, clients) {
   await page.goto(`${origin}/admin/${section}`, {
     waitUntil: 'domcontentloaded',
   });
-  const shown = await page.evaluate(`window.__benchReady(${READY[section](clients)})`);
+  const shown = await page.evaluate(`window.__benchReady(${READY[section](clients)}, ${PAGE_PATIENCE_MS})`);
   return { page, shown };
 }
 
