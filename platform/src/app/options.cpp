@@ -33,6 +33,19 @@ bool is_origin(const std::string& origin) {
     return origin.find_first_of("/?#@ ", scheme.size()) == std::string::npos;
 }
 
+/// The size of the demonstration portfolio: at least one organisation, at most as many as it
+/// has names for.
+Result<std::size_t> seed_clients_from(const std::string& value) {
+    std::size_t clients = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), clients);
+    if (error != std::errc() || end != value.data() + value.size() || clients < 1 ||
+        clients > kMaxDemoClients) {
+        return fail("usage",
+                    "--seed-clients must be a number from 1 to " + std::to_string(kMaxDemoClients));
+    }
+    return clients;
+}
+
 }  // namespace
 
 const char* const kUsage =
@@ -41,6 +54,7 @@ const char* const kUsage =
     "       meridel-platform serve [--host 127.0.0.1] [--port 8443] [--origin https://HOST:PORT]\n"
     "                              [--data DIR] --web-root PATH\n"
     "                              [--operator-password-file FILE] [--seed] [--seed-value N]\n"
+    "                              [--seed-clients N]\n"
     "                              [--local-outbox] [--desktop-files DIR]\n"
 #ifdef MERIDEL_TEST_BUILD
     "                              [--movable-clock]\n"
@@ -66,6 +80,14 @@ Result<Options> parse_options(const std::vector<std::string>& arguments) {
         const std::string& name = arguments[i];
         if (name == "--seed" && options.command == Command::serve) {
             options.seed = true;
+            continue;
+        }
+        if (name == "--seed-clients" && options.command == Command::serve) {
+            if (i + 1 >= arguments.size()) return fail("usage", name + " needs a value");
+            auto clients = seed_clients_from(arguments[++i]);
+            if (!clients) return clients.failure();
+            options.seed = true;
+            options.seed_clients = *clients;
             continue;
         }
         if (name == "--local-outbox" && options.command == Command::serve) {

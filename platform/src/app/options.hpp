@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/result.hpp"
+#include "seed/demo_portfolio.hpp"
 
 namespace meridel::platform {
 
@@ -27,6 +28,8 @@ struct Options {
     bool seed = false;
     /// Which demonstration portfolio `--seed` makes; `--seed-value N` also turns the seed on.
     std::uint64_t seed_value = 1;
+    /// How many organisations the portfolio holds; `--seed-clients N` also turns the seed on.
+    std::size_t seed_clients = kDemoClients;
     /// Serve the test hook GET /__local/outbox (loopback callers only).
     bool local_outbox = false;
     /// Run on a clock that starts at the real time and that POST /__local/clock (loopback callers

@@ -116,12 +116,10 @@ int serve(const Options& options) {
     // The local platform's offers, so that every coupon message of the checkout can be reached.
     billing::seed_local_coupons((*platform)->database());
     if (options.seed) {
-        auto seeded = seed_demo_portfolio((*platform)->services(), options.seed_value);
+        auto seeded =
+            seed_demo_portfolio((*platform)->services(), options.seed_value, options.seed_clients);
         if (!seeded) return stop_with(seeded.failure().detail);
-        for (const auto& account : *seeded) {
-            std::cout << "demo organisation: " << account.organisation << ", " << account.email
-                      << ", password (shown once): " << account.password << '\n';
-        }
+        print_seeded_accounts(std::cout, *seeded);
     }
 
     std::cout << "Meridel platform: " << (*platform)->web_origin() << "/ (data " << data_root

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
+#include <numeric>
 #include <random>
 #include <string_view>
+
+#include "billing/order_checks.hpp"
 
 namespace meridel::platform {
 namespace {
@@ -22,7 +26,7 @@ struct Organisation {
 
 // Thirty organisations; the seed value decides which story each one lives through. Countries are
 // those the portal offers, "Other" for the rest of the world.
-constexpr std::array<Organisation, 30> kOrganisations = {{
+constexpr std::array<Organisation, kDemoClients> kOrganisations = {{
     {"Halvorsen Marine Logistics", "halvorsen-marine.example", "Germany", "Ingrid Halvorsen",
      "ingrid"},
     {"Quillfeather Press", "quillfeather.example", "United Kingdom", "Tobias Wren", "tobias.wren"},
@@ -59,6 +63,52 @@ constexpr std::array<Organisation, 30> kOrganisations = {{
     {"Sakura Care Homes", "sakura-care.example", "Japan", "Yui Tanaka", "yui"},
     {"Kingsway Cooperative Bank", "kingsway-bank.example", "Kenya", "David Otieno", "david"},
 }};
+
+// Beyond the hand-named organisations, each name is a place, a trade and a form of business:
+// 60 × 40 × 25 names. No hand-named organisation uses a place word, so no name or domain is
+// taken twice.
+constexpr std::array<std::string_view, 60> kPlaces = {
+    "Amberfield", "Ashcombe",    "Birchwood",   "Blackwater", "Bramblegate", "Briarcliff",
+    "Brookhaven", "Cedarline",   "Clearwater",  "Copperleaf", "Crestmoor",   "Deepwell",
+    "Driftwood",  "Eastmere",    "Elmstead",    "Fairhaven",  "Fernhill",    "Foxglove",
+    "Glenmore",   "Goldcrest",   "Granitefall", "Greystone",  "Hawthorne",   "Heathfield",
+    "Highmoor",   "Hollybrook",  "Ironbridge",  "Juniper",    "Kingfisher",  "Lakeshore",
+    "Larkspur",   "Longmeadow",  "Maplecroft",  "Meadowbank", "Millbrook",   "Moonstone",
+    "Northgate",  "Oakridge",    "Oldcastle",   "Pinecrest",  "Quarrybank",  "Ravenscroft",
+    "Redcliffe",  "Riverside",   "Rosewood",    "Saltmarsh",  "Silverbirch", "Southwick",
+    "Springvale", "Stonebridge", "Summerfield", "Thornbury",  "Timberline",  "Upland",
+    "Valewood",   "Westbrook",   "Whitecliff",  "Willowmere", "Windrush",    "Yarrowdale"};
+constexpr std::array<std::string_view, 40> kTrades = {
+    "Logistics", "Clinics", "Foods",      "Engineering", "Analytics",  "Textiles", "Pharmacy",
+    "Insurance", "Freight", "Dairy",      "Robotics",    "Publishing", "Hotels",   "Aviation",
+    "Ceramics",  "Brewing", "Software",   "Surveying",   "Shipping",   "Telecom",  "Legal",
+    "Dental",    "Estates", "Labs",       "Media",       "Motors",     "Optics",   "Packaging",
+    "Plastics",  "Realty",  "Recycling",  "Security",    "Solar",      "Studios",  "Tooling",
+    "Transit",   "Travel",  "Veterinary", "Water",       "Wellness"};
+constexpr std::array<std::string_view, 25> kForms = {
+    "Group",    "Partners",    "Holdings",   "Cooperative", "Collective",
+    "Works",    "Company",     "Alliance",   "Associates",  "Trust",
+    "Ventures", "Network",     "Services",   "Industries",  "Union",
+    "Guild",    "Consortium",  "Agency",     "Foundation",  "Society",
+    "Systems",  "Enterprises", "Federation", "Bureau",      "Exchange"};
+constexpr std::size_t kMadeNames = kPlaces.size() * kTrades.size() * kForms.size();
+static_assert(kDemoClients + kMadeNames >= kMaxDemoClients);
+
+constexpr std::array<std::string_view, 24> kGivenNames = {
+    "Amara", "Bruno", "Chen", "Dalia", "Emil",  "Farah",  "Gustav", "Hana",
+    "Ivan",  "Jana",  "Kofi", "Lena",  "Mateo", "Nadia",  "Omar",   "Paula",
+    "Quinn", "Rosa",  "Sami", "Tomas", "Uma",   "Viktor", "Wen",    "Zara"};
+constexpr std::array<std::string_view, 24> kFamilyNames = {
+    "Adeyemi", "Bauer",  "Costa",    "Dubois", "Eriksen", "Fischer", "Garcia", "Hoffmann",
+    "Ito",     "Jensen", "Kowalski", "Larsen", "Moreau",  "Novak",   "Okafor", "Petrov",
+    "Quispe",  "Rossi",  "Silva",    "Tanaka", "Urban",   "Varga",   "Weber",  "Yilmaz"};
+
+/// A word as it stands in an address.
+std::string lower(std::string_view word) {
+    std::string text(word);
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
 
 enum class Kind { single, bundle };
 enum class Cycle { monthly, annual };
@@ -493,9 +543,43 @@ class TicketMaker {
     std::size_t done_made_ = 0;
 };
 
+DemoCustomer named(const Organisation& organisation) {
+    DemoCustomer customer;
+    customer.name = std::string(organisation.name);
+    customer.domain = std::string(organisation.domain);
+    customer.country = std::string(organisation.country);
+    customer.admin_name = std::string(organisation.admin_name);
+    customer.admin_email =
+        std::string(organisation.admin_local_part) + "@" + std::string(organisation.domain);
+    return customer;
+}
+
+/// The `index`-th organisation after the hand-named ones. The stride shares no factor with the
+/// number of names, so it reaches every name once, and neighbours differ in every word.
+DemoCustomer made(std::size_t index, Draw& draw) {
+    constexpr std::size_t kStride = 7919;
+    static_assert(std::gcd(kStride, kMadeNames) == 1);
+    const std::size_t n = index * kStride % kMadeNames;
+    const auto place = kPlaces[n % kPlaces.size()];
+    const auto trade = kTrades[n / kPlaces.size() % kTrades.size()];
+    const auto form = kForms[n / (kPlaces.size() * kTrades.size())];
+    const auto given = kGivenNames[draw.index(kGivenNames.size())];
+    const auto family = kFamilyNames[draw.index(kFamilyNames.size())];
+
+    DemoCustomer customer;
+    customer.name = std::string(place) + " " + std::string(trade) + " " + std::string(form);
+    customer.domain = lower(place) + "-" + lower(trade) + "-" + lower(form) + ".example";
+    customer.country =
+        std::string(billing::kOrderCountries[draw.index(billing::kOrderCountries.size())]);
+    customer.admin_name = std::string(given) + " " + std::string(family);
+    customer.admin_email = lower(given) + "." + lower(family) + "@" + customer.domain;
+    return customer;
+}
+
 }  // namespace
 
-std::vector<DemoCustomer> demo_portfolio(std::uint64_t seed_value, std::int64_t now) {
+std::vector<DemoCustomer> demo_portfolio(std::uint64_t seed_value, std::int64_t now,
+                                         std::size_t clients) {
     Draw draw(seed_value);
     const std::int64_t today = midnight_of(now);
     std::vector<Story> lives = stories();
@@ -503,16 +587,11 @@ std::vector<DemoCustomer> demo_portfolio(std::uint64_t seed_value, std::int64_t 
 
     std::vector<DemoCustomer> customers;
     std::vector<std::pair<std::size_t, bool>> tickets_to_make;
-    for (std::size_t i = 0; i < kOrganisations.size(); ++i) {
-        const Organisation& organisation = kOrganisations[i];
+    clients = std::min(clients, kMaxDemoClients);
+    for (std::size_t i = 0; i < clients; ++i) {
         const Story& story = lives[i % lives.size()];
-        DemoCustomer customer;
-        customer.name = std::string(organisation.name);
-        customer.domain = std::string(organisation.domain);
-        customer.country = std::string(organisation.country);
-        customer.admin_name = std::string(organisation.admin_name);
-        customer.admin_email =
-            std::string(organisation.admin_local_part) + "@" + std::string(organisation.domain);
+        DemoCustomer customer = i < kOrganisations.size() ? named(kOrganisations[i])
+                                                          : made(i - kOrganisations.size(), draw);
 
         std::vector<std::string_view> singles(kSingles.begin(), kSingles.end());
         std::vector<std::string_view> bundles(kBundles.begin(), kBundles.end());

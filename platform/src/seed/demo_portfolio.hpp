@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -71,12 +72,21 @@ struct DemoCustomer {
     friend bool operator==(const DemoCustomer&, const DemoCustomer&) = default;
 };
 
-/// The demonstration portfolio for `seed_value`, dated back from `now` (Unix seconds): about
-/// thirty organisations signed up over the last fourteen months in several countries, on every
-/// plan, with bundles and single products, renewals already past, within a week, within a month
-/// and later, auto-renewal on, off and mixed, and tickets of every status, category and priority.
-/// Those properties hold for every seed value; the value decides who gets which story, seat
-/// counts, products and exact days. The same value and day give the same portfolio.
-std::vector<DemoCustomer> demo_portfolio(std::uint64_t seed_value, std::int64_t now);
+/// Organisations in the portfolio when no size is asked for: the hand-named ones.
+inline constexpr std::size_t kDemoClients = 30;
+/// The largest portfolio: beyond the hand-named organisations, names are put together from word
+/// lists, and there are only so many of those.
+inline constexpr std::size_t kMaxDemoClients = 50'000;
+
+/// The demonstration portfolio for `seed_value`, dated back from `now` (Unix seconds): `clients`
+/// organisations (at most kMaxDemoClients) signed up over the last fourteen months in several
+/// countries, on every plan, with bundles and single products, renewals already past, within a
+/// week, within a month and later, auto-renewal on, off and mixed, and tickets of every status,
+/// category and priority. Those properties hold for every seed value from thirty organisations
+/// on; the value decides who gets which story, seat counts, products and exact days. The same
+/// value and day give the same portfolio. A larger portfolio names the organisations of a smaller
+/// one first, so seeding again with a larger size adds only the difference.
+std::vector<DemoCustomer> demo_portfolio(std::uint64_t seed_value, std::int64_t now,
+                                         std::size_t clients = kDemoClients);
 
 }  // namespace meridel::platform

@@ -1,5 +1,7 @@
 #include "seed/demo_seed.hpp"
 
+#include <algorithm>
+
 #include "billing/checkout_logic.hpp"
 #include "billing/payment_methods_logic.hpp"
 #include "billing/tickets_logic.hpp"
@@ -73,21 +75,29 @@ void file_tickets(const Services& services, const identity::PartyRecord& party,
 }  // namespace
 
 Result<std::vector<SeededAccount>> seed_demo_portfolio(const Services& services,
-                                                       std::uint64_t seed_value) {
+                                                       std::uint64_t seed_value,
+                                                       std::size_t clients) {
     std::vector<SeededAccount> created;
-    for (const auto& customer : demo_portfolio(seed_value, services.clock.now())) {
+    // Made and hashed once, when the first organisation is missing: at interactive strength a
+    // hash takes a core and 64 MiB for a noticeable moment, which thousands of accounts would
+    // each pay.
+    std::string password, hash;
+    for (const auto& customer : demo_portfolio(seed_value, services.clock.now(), clients)) {
         const bool exists = services.db.with([&](const Connection& c) {
             return identity::organisation_domain_taken(c, customer.domain);
         });
         if (exists) continue;
-        const std::string password = demo_password();
-        auto hash = hash_password(password);
-        if (!hash) return hash.failure();
+        if (hash.empty()) {
+            password = demo_password();
+            auto hashed = hash_password(password);
+            if (!hashed) return hashed.failure();
+            hash = std::move(*hashed);
+        }
         const ManualClock signed_up(customer.created_at);
         auto party = services.db.transaction([&](const Connection& c) {
             return identity::create_organisation(c,
                                                  {customer.name, customer.domain, customer.country,
-                                                  customer.admin_email, customer.admin_name, *hash},
+                                                  customer.admin_email, customer.admin_name, hash},
                                                  signed_up);
         });
         // A name someone else registered since leaves that organisation out of the portfolio.
@@ -105,6 +115,18 @@ Result<std::vector<SeededAccount>> seed_demo_portfolio(const Services& services,
         created.push_back({customer.name, customer.admin_email, password});
     }
     return created;
+}
+
+void print_seeded_accounts(std::ostream& out, const std::vector<SeededAccount>& accounts) {
+    const std::size_t listed = std::min(accounts.size(), kDemoClients);
+    for (std::size_t i = 0; i < listed; ++i) {
+        out << "demo organisation: " << accounts[i].organisation << ", " << accounts[i].email
+            << ", password (shown once): " << accounts[i].password << '\n';
+    }
+    if (accounts.size() > listed) {
+        out << "and " << accounts.size() - listed
+            << " more demo organisations, whose administrators sign in with the same password\n";
+    }
 }
 
 }  // namespace meridel::platform
