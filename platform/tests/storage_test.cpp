@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <filesystem>
 #include <latch>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "db/query.hpp"
 #include "identity/password_policy.hpp"
 #include "support/test_platform.hpp"
+#include "tokens/idle_tokens.hpp"
 
 namespace meridel::platform {
 namespace {
@@ -135,6 +137,45 @@ TEST(Database, TheWriteAheadLogIsCutBackAfterABurstOfWrites) {
         return rows.integer(0);
     }),
               64);
+}
+
+// A use that is due to be written comes while another connection of the pool writes. The use's
+// read must end before its write: a read left open holds a snapshot that SQLite will not turn into
+// a write once another connection has committed, and the use fails as "database is locked".
+TEST(IdleTokens, UsesAreHonouredWhileAnotherConnectionWrites) {
+    testing::TemporaryFolder temp;
+    auto db = Database::open((temp.path() / "db.sqlite3").string());
+    ASSERT_TRUE(db);
+    (*db)->with([](const Connection& c) {
+        c.execute(
+            "CREATE TABLE tokens (token_hash TEXT PRIMARY KEY, owner TEXT, created_at INTEGER, "
+            "last_used_at INTEGER)");
+        c.execute("CREATE TABLE filler (n INTEGER)");
+    });
+    ManualClock clock(1'000'000);
+    const IdleTokens tokens(**db, clock, {"tokens", "owner", 24 * 3600});
+    const auto token = (*db)->with([&](const Connection& c) { return tokens.issue(c, "ada"); });
+    std::atomic<bool> done = false;
+    std::thread writer([&] {
+        while (!done) {
+            (*db)->with(
+                [](const Connection& c) { c.prepare("INSERT INTO filler VALUES (1)").run(); });
+        }
+    });
+    constexpr int kUses = 300;
+    int honoured = 0;
+    for (int use = 0; use < kUses; ++use) {
+        clock.advance(IdleTokens::kTouchInterval);  // each use is due to be written
+        try {
+            honoured += tokens.owner_of(token) == "ada";
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "use " << use << ": " << error.what();
+            break;
+        }
+    }
+    done = true;
+    writer.join();
+    EXPECT_EQ(honoured, kUses);
 }
 
 TEST(Query, BindsEachValueByItsTypeAndReadsRowsBack) {

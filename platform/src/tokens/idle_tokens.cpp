@@ -37,11 +37,18 @@ std::optional<std::string> IdleTokens::owner_of(const std::string& token) const 
     const auto now = clock_.now();
     const auto hash = sha256_hex(token);
     return db_.with([&](const Connection& connection) -> std::optional<std::string> {
-        auto found = connection.prepare(find_sql_);
-        found.bind(1, hash);
-        if (!found.step()) return std::nullopt;
-        std::string owner = found.text(owner_column_);
-        const auto last_used = found.integer("last_used_at");
+        std::string owner;
+        std::int64_t last_used = 0;
+        {
+            auto found = connection.prepare(find_sql_);
+            found.bind(1, hash);
+            if (!found.step()) return std::nullopt;
+            owner = found.text(owner_column_);
+            last_used = found.integer("last_used_at");
+        }
+        // The lookup's statement is finished before anything is written. Left open, it would keep
+        // its read snapshot, which SQLite refuses to turn into a write once another connection
+        // has committed since ("database is locked", at once and without waiting).
         if (last_used <= now - idle_seconds_) {
             connection.prepare(delete_sql_).bind(1, hash).run();
             return std::nullopt;
