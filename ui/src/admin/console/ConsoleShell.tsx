@@ -9,7 +9,7 @@ import { currentTime, isOpenWork, urgentRenewals } from '../insights';
 import '../admin.css';
 import { ConsoleNavLink } from './ConsoleNavLink';
 import { LiveAggregates } from './LiveAggregates';
-import { useConsoleQueries, type ConsolePortfolio } from './consolePortfolio';
+import { useConsoleQueries, type ConsoleListings } from './consolePortfolio';
 
 const StrategyPage = lazyPage(() => import('../strategy/StrategyPage'));
 const CustomersPage = lazyPage(() => import('../customers/CustomersPage'));
@@ -17,10 +17,14 @@ const RenewalsPage = lazyPage(() => import('../renewals/RenewalsPage'));
 const ProductStrategyPage = lazyPage(() => import('../products/ProductStrategyPage'));
 const TicketQueuePage = lazyPage(() => import('../tickets/TicketQueuePage'));
 
-function ConsolePages({ portfolio }: { portfolio: ConsolePortfolio }) {
+// A page drawn before both listings are in would show tickets without their clients ("Unknown
+// tenant", no revenue at risk) or clients without their tickets, and on a large portfolio for
+// seconds.
+function ConsolePages({ listings }: { listings: ConsoleListings }) {
+  if (!listings.loaded) return <PageLoading />;
   return (
     <Suspense fallback={<PageLoading />}>
-      <Outlet context={portfolio} />
+      <Outlet context={listings.portfolio} />
     </Suspense>
   );
 }
@@ -34,8 +38,8 @@ function Console({ email }: { email: string }) {
   useEffect(() => {
     if (openedByNavigation) window.scrollTo(0, 0);
   }, [pathname, openedByNavigation]);
-  const portfolio = useConsoleQueries();
-  const { clients, tickets, insights } = portfolio;
+  const listings = useConsoleQueries();
+  const { clients, tickets, insights } = listings.portfolio;
   // The badge counts exactly what the renewal pipeline lists as urgent.
   const urgent = urgentRenewals(clients, currentTime()).length;
   const openTickets = tickets.filter((ticket) => isOpenWork(ticket.status)).length;
@@ -76,7 +80,7 @@ function Console({ email }: { email: string }) {
         </aside>
         <main className="console-main">
           <Routes>
-            <Route element={<ConsolePages portfolio={portfolio} />}>
+            <Route element={<ConsolePages listings={listings} />}>
               <Route index element={<StrategyPage />} />
               <Route path="customers" element={<CustomersPage />} />
               <Route path="renewals" element={<RenewalsPage />} />

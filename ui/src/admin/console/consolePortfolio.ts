@@ -23,15 +23,26 @@ export interface ConsolePortfolio {
 const noClients: AdminClient[] = [];
 const noTickets: SupportTicket[] = [];
 
+/** The portfolio, and whether both of its listings are in. */
+export interface ConsoleListings {
+  /** Empty lists until both listings are in. */
+  portfolio: ConsolePortfolio;
+  loaded: boolean;
+}
+
 /** Runs both admin listings and rolls them up, again only when either list changes. */
-export function useConsoleQueries(): ConsolePortfolio {
-  const clients = useQuery(adminClientsQuery).data ?? noClients;
-  const tickets = useQuery(adminTicketsQuery).data ?? noTickets;
-  return useMemo(() => {
+export function useConsoleQueries(): ConsoleListings {
+  const clientsQuery = useQuery(adminClientsQuery);
+  const ticketsQuery = useQuery(adminTicketsQuery);
+  const clients = clientsQuery.data ?? noClients;
+  const tickets = ticketsQuery.data ?? noTickets;
+  const portfolio = useMemo(() => {
     const now = currentTime();
     const scored = scorePortfolio(clients, tickets, now);
     return { clients, tickets, scored, insights: summarisePortfolio(scored, now) };
   }, [clients, tickets]);
+  // A listing that fails is an empty list (see adminListing), so both settle as loaded.
+  return { portfolio, loaded: clientsQuery.data !== undefined && ticketsQuery.data !== undefined };
 }
 
 /** The shell's portfolio, inside a console page. */
