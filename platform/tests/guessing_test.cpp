@@ -45,11 +45,12 @@ class Guessing : public testing::OnEachStorage {
     void SetUp() override {
         const auto hash = hash_password(kPassword);
         ASSERT_TRUE(hash);
-        platform.platform().database().transaction([&](const Connection& c) {
+        const auto created = platform.platform().database().transaction([&](const Connection& c) {
             return identity::create_organisation(
                 c, {"Acme", "acme.example", "Germany", kEmail, "Ada Lovelace", *hash},
                 platform.clock());
         });
+        ASSERT_TRUE(created) << created.failure().detail;
         ASSERT_TRUE(
             billing::ensure_operator(platform.platform().database(), platform.clock(), kPassword));
     }

@@ -47,10 +47,11 @@ class SecondFactor : public testing::OnEachStorage {
         const std::string email = "ada@" + domain;
         const std::string password = "Corr3ct-Horse!";
         const auto hash = hash_password(password);
-        platform.platform().database().with([&](const Connection& c) {
+        const auto created = platform.platform().database().with([&](const Connection& c) {
             return create_organisation(c, {name, domain, "Germany", email, "Ada Lovelace", *hash},
                                        platform.clock());
         });
+        EXPECT_TRUE(created) << created.failure().detail;
         return {name, email, password};
     }
 

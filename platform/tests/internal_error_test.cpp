@@ -20,11 +20,12 @@ class InternalError : public ::testing::Test {
   protected:
     void SetUp() override {
         const auto hash = hash_password(kPassword);
-        platform.platform().database().with([&](const Connection& c) {
+        const auto created = platform.platform().database().with([&](const Connection& c) {
             return identity::create_organisation(
                 c, {"Acme", "acme.test", "Germany", kEmail, "Ada Lovelace", *hash},
                 platform.clock());
         });
+        EXPECT_TRUE(created) << created.failure().detail;
         browser.set_ca_cert_path(platform.data().tls_certificate().c_str());
         browser.enable_server_certificate_verification(true);
     }
