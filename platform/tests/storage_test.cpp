@@ -162,7 +162,7 @@ TEST(IdleTokens, UsesAreHonouredWhileAnotherConnectionWrites) {
                 [](const Connection& c) { c.prepare("INSERT INTO filler VALUES (1)").run(); });
         }
     });
-    constexpr int kUses = 300;
+    constexpr int kUses = 1000;
     int honoured = 0;
     for (int use = 0; use < kUses; ++use) {
         clock.advance(IdleTokens::kTouchInterval);  // each use is due to be written
