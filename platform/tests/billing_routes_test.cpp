@@ -647,6 +647,15 @@ TEST_P(BillingRoutes, AClientsFiguresComeFromItsGrantsAndTickets) {
     EXPECT_EQ(clients[1].at("subs_count"), 0);
     EXPECT_EQ(clients[1].at("monthly_rate"), 0);
     EXPECT_FALSE(clients[1].contains("next_renewal"));
+    // Page by page, each organisation comes with its own figures and none of the other's.
+    const auto first = client.client->sealed_get(kBilling + "admin/clients?limit=1",
+                                                 {{"X-Sllquzi-Fadfl", admin_token()}});
+    ASSERT_EQ(first.json.at("clients"), json::array({clients[0]}));
+    const std::string cursor = first.json.at("next_cursor");
+    const auto second = client.client->sealed_get(
+        kBilling + "admin/clients?limit=1&cursor=" + cursor, {{"X-Sllquzi-Fadfl", admin_token()}});
+    EXPECT_EQ(second.json.at("clients"), json::array({clients[1]}));
+    EXPECT_TRUE(second.json.at("next_cursor").is_null());
     const auto tickets =
         quiet.client->sealed_get(kBilling + "admin/tickets", {{"X-Sllquzi-Fadfl", admin_token()}})
             .json.at("tickets");

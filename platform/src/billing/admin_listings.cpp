@@ -40,18 +40,26 @@ ClientFigures client_figures(std::span<const GrantRow> grants, std::int64_t open
 }
 
 Reply admin_clients(const Services& services, const Page& page) {
+    // Only the page's organisations are read, with their grants and tickets: the console's
+    // listing costs the same for its first page of thousands of clients as for a short list.
     struct Listing {
+        std::int64_t total = 0;
         std::vector<ClientRow> clients;
         std::vector<GrantRow> grants;
         std::map<std::string, std::int64_t> open_tickets;
     };
-    const auto listing = services.db.with([](const Connection& c) {
-        return Listing{all_clients(c), all_grants(c), open_tickets_by_tenant(c)};
+    const auto offset = static_cast<std::int64_t>(page.offset);
+    const auto limit = static_cast<std::int64_t>(page.limit);
+    const auto listing = services.db.with([&](const Connection& c) {
+        return Listing{count_clients(c), clients_page(c, offset, limit),
+                       grants_of_clients_page(c, offset, limit),
+                       open_tickets_of_clients_page(c, offset, limit)};
     });
     std::map<std::string, std::vector<GrantRow>> grants_by_tenant;
     for (const auto& grant : listing.grants) grants_by_tenant[grant.tenant_id].push_back(grant);
 
-    return Reply::ok(paged(listing.clients, page, "clients", [&](const ClientRow& client) {
+    const auto total = static_cast<std::size_t>(listing.total);
+    return Reply::ok(page_of(listing.clients, total, page, "clients", [&](const ClientRow& client) {
         const auto& grants = grants_by_tenant[client.tenant_id];
         const auto tickets = listing.open_tickets.find(client.tenant_id);
         const auto figures =

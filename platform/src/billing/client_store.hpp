@@ -21,7 +21,15 @@ struct ClientRow {
     std::string admin_handle;
 };
 
-/// Every organisation, oldest first.
-std::vector<ClientRow> all_clients(const Connection& connection);
+/// The ids of the organisations from `offset` on (at most `limit` of them), oldest first: the
+/// page of the console's client listing, as a subquery taking `limit` and `offset` in that order.
+inline constexpr const char* kClientPageTenants =
+    "SELECT id FROM tenants ORDER BY created_at, rowid LIMIT ? OFFSET ?";
+
+/// The organisations of that page, oldest first.
+std::vector<ClientRow> clients_page(const Connection& connection, std::int64_t offset,
+                                    std::int64_t limit);
+/// How many organisations there are.
+std::int64_t count_clients(const Connection& connection);
 
 }  // namespace meridel::platform::billing

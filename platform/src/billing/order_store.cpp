@@ -1,5 +1,6 @@
 #include "billing/order_store.hpp"
 
+#include "billing/client_store.hpp"
 #include "db/query.hpp"
 
 namespace meridel::platform::billing {
@@ -94,12 +95,13 @@ std::vector<GrantView> grants_of_party(const Connection& connection, const std::
         party_id);
 }
 
-std::vector<GrantRow> all_grants(const Connection& connection) {
+std::vector<GrantRow> grants_of_clients_page(const Connection& connection, std::int64_t offset,
+                                             std::int64_t limit) {
     return all_rows(connection,
                     std::string("SELECT ") + kGrantColumns +
-                        " FROM grants g JOIN orders o ON o.id = g.order_id "
-                        "ORDER BY o.created_at, o.rowid, g.position",
-                    read_grant);
+                        " FROM grants g JOIN orders o ON o.id = g.order_id WHERE g.tenant_id IN (" +
+                        kClientPageTenants + ") ORDER BY o.created_at, o.rowid, g.position",
+                    read_grant, limit, offset);
 }
 
 std::optional<GrantRow> live_grant(const Connection& connection, const std::string& tenant_id,

@@ -86,8 +86,10 @@ bool insert_grant(const Connection& connection, const GrantRow& grant, std::int6
 /// The party's grants, oldest order first, each order's lines in cart order.
 std::vector<GrantView> grants_of_party(const Connection& connection, const std::string& party_id);
 
-/// Every grant of every tenant, in the same order.
-std::vector<GrantRow> all_grants(const Connection& connection);
+/// Every grant of the organisations of one page of the client listing (`kClientPageTenants`),
+/// in the order they were bought.
+std::vector<GrantRow> grants_of_clients_page(const Connection& connection, std::int64_t offset,
+                                             std::int64_t limit);
 
 /// The grant of the tenant for `product_id` that is still live (active or in grace), if any.
 std::optional<GrantRow> live_grant(const Connection& connection, const std::string& tenant_id,

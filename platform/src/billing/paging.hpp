@@ -38,4 +38,14 @@ nlohmann::json paged(const std::vector<Record>& records, const Page& page, const
     return {{name, std::move(list)}, {"next_cursor", next_cursor(records.size(), page)}};
 }
 
+/// The same answer for a list whose store read only `page` of it (`page_records`), out of
+/// `total` records in all.
+template <typename Record, typename Answer>
+nlohmann::json page_of(const std::vector<Record>& page_records, std::size_t total, const Page& page,
+                       const char* name, Answer answer) {
+    auto list = nlohmann::json::array();
+    for (const auto& record : page_records) list.push_back(answer(record));
+    return {{name, std::move(list)}, {"next_cursor", next_cursor(total, page)}};
+}
+
 }  // namespace meridel::platform::billing

@@ -1,5 +1,6 @@
 #include "billing/ticket_store.hpp"
 
+#include "billing/client_store.hpp"
 #include "db/query.hpp"
 
 namespace meridel::platform::billing {
@@ -42,10 +43,15 @@ std::vector<TicketRow> all_tickets(const Connection& connection) {
                     read_ticket);
 }
 
-std::map<std::string, std::int64_t> open_tickets_by_tenant(const Connection& connection) {
+std::map<std::string, std::int64_t> open_tickets_of_clients_page(const Connection& connection,
+                                                                 std::int64_t offset,
+                                                                 std::int64_t limit) {
     auto rows = connection.prepare(
-        "SELECT tenant_id, COUNT(*) AS open_count FROM support_tickets "
-        "WHERE status IN ('open', 'acknowledged') GROUP BY tenant_id");
+        std::string("SELECT tenant_id, COUNT(*) AS open_count FROM support_tickets "
+                    "WHERE status IN ('open', 'acknowledged') AND tenant_id IN (") +
+        kClientPageTenants + ") GROUP BY tenant_id");
+    rows.bind(1, limit);
+    rows.bind(2, offset);
     std::map<std::string, std::int64_t> counts;
     while (rows.step()) counts[rows.text("tenant_id")] = rows.integer("open_count");
     return counts;

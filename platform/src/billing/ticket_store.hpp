@@ -35,7 +35,10 @@ std::int64_t tickets_opened_after(const Connection& connection, const std::strin
 /// Every ticket, newest first.
 std::vector<TicketRow> all_tickets(const Connection& connection);
 
-/// Per tenant, its tickets still being worked on ("open" or "acknowledged").
-std::map<std::string, std::int64_t> open_tickets_by_tenant(const Connection& connection);
+/// Per organisation of one page of the client listing (`kClientPageTenants`), its tickets still
+/// being worked on ("open" or "acknowledged").
+std::map<std::string, std::int64_t> open_tickets_of_clients_page(const Connection& connection,
+                                                                 std::int64_t offset,
+                                                                 std::int64_t limit);
 
 }  // namespace meridel::platform::billing
