@@ -260,8 +260,9 @@ describe('signing out inside the desktop host', () => {
 
     await user.click(screen.getByRole('button', { name: 'Sign out' }));
 
+    // The platform is asked to end the session first; the stored one goes when it has answered.
+    expect(await screen.findByRole('link', { name: 'Sign in' })).toBeInTheDocument();
     expect(readSession()).toBeNull();
-    expect(screen.getByRole('link', { name: 'Sign in' })).toBeInTheDocument();
     await vi.waitFor(() => expect(desktop.clearRefresh).toHaveBeenCalledWith(ADA.tenantId, ADA.partyId));
     // A renewal later in the run cannot sign the person back in: the client has no user left.
     await vi.waitFor(() => expect(window.localStorage.getItem(userStoreKey())).toBeNull());
