@@ -1,5 +1,5 @@
 import { expect, test, type APIRequestContext, type Browser, type Page } from '@playwright/test';
-import { codeFrom } from './outbox';
+import { newCustomer, signUp, type Customer } from './customer';
 
 // These tests live through months of their platform's time, which they move on through its test
 // hook and never wait for; the browser's own clock stays at the real time.
@@ -8,43 +8,15 @@ const OPERATOR_EMAIL = 'operator@ostrel.example';
 const operatorPassword = process.env.MERIDEL_OPERATOR_PASSWORD ?? '';
 const DAY_MS = 24 * 60 * 60 * 1000;
 
-interface Customer {
-  orgName: string;
-  domain: string;
-  email: string;
-  password: string;
-}
-
-function newCustomer(name: string): Customer {
-  const suffix = `${Date.now().toString(36)}${Math.floor(Math.random() * 1e6).toString(36)}`;
-  const domain = `${name.toLowerCase()}-${suffix}.example`;
-  return { orgName: `${name} Shipping ${suffix}`, domain, email: `lin@${domain}`, password: 'Vb7#qTz!2kLw' };
-}
+/** A customer of a shipping company no other test has used. */
+const shippingCustomer = (name: string): Customer =>
+  newCustomer(`${name} Shipping`, 'Lin Okafor', 'lin', 'Vb7#qTz!2kLw');
 
 /** Moves the platform's clock on by whole days; answers once what fell due is settled. */
 async function moveClock(request: APIRequestContext, days: number): Promise<Date> {
   const answer = await request.post('/__local/clock', { data: { advance_days: days } });
   expect(answer.status(), await answer.text()).toBe(200);
   return new Date(((await answer.json()) as { time: string }).time);
-}
-
-async function signUp(page: Page, customer: Customer) {
-  await page.goto('/signup');
-  await page.getByLabel('Organisation name').fill(customer.orgName);
-  await page.getByLabel(/^Primary domain/).fill(customer.domain);
-  await expect(page.getByText(`✓ ${customer.domain} is available.`)).toBeVisible();
-  await page.getByRole('button', { name: 'Continue →' }).click();
-  await page.getByLabel('Full name').fill('Lin Okafor');
-  await page.getByLabel('Work email').pressSequentially('lin');
-  await page.getByRole('button', { name: 'Continue →' }).click();
-  await page.getByLabel('Password', { exact: true }).fill(customer.password);
-  await page.getByLabel('Confirm password').fill(customer.password);
-  await page.getByRole('checkbox').check();
-  await page.getByRole('button', { name: 'Onboard organisation' }).click();
-  await expect(page.getByLabel('Digit 1 of 6')).toBeFocused();
-  await page.keyboard.type(await codeFrom(page.request, customer.email));
-  await page.getByRole('button', { name: 'Verify & onboard' }).click();
-  await expect(page.getByRole('heading', { name: 'Your organisation is live.' })).toBeVisible();
 }
 
 /** Buys five seats of ZorvMail Team, billed monthly, through the cart and the checkout page. */
@@ -94,7 +66,7 @@ test.describe('the billing cycle as the platform clock moves', () => {
 
   test('a renewal by the saved card shows in the console with its new date', async ({ browser, page }) => {
     test.setTimeout(180_000);
-    const customer = newCustomer('Halden');
+    const customer = shippingCustomer('Halden');
     await signUp(page, customer);
     await buyMonthly(page, true);
 
@@ -150,7 +122,7 @@ test.describe('the billing cycle as the platform clock moves', () => {
     page,
   }) => {
     test.setTimeout(180_000);
-    const customer = newCustomer('Brekke');
+    const customer = shippingCustomer('Brekke');
     await signUp(page, customer);
     await buyMonthly(page, false);
 
