@@ -1,6 +1,6 @@
 import { webcrypto } from 'node:crypto';
 import { expect, test, type APIRequestContext, type Page } from '@playwright/test';
-import { codeFrom } from './outbox';
+import { newCustomer, signUp } from './customer';
 
 /**
  * An active percent coupon of the local platform's seed, without a minimum above this cart's
@@ -19,28 +19,7 @@ const cartLines = [
   { productId: 'bundle.crm', planId: 'team', seats: 2 },
 ];
 
-const suffix = `${Date.now().toString(36)}${Math.floor(Math.random() * 1e6).toString(36)}`;
-const domain = `orbit-${suffix}.example`;
-const owner = { orgName: `Orbit Freight ${suffix}`, email: `grace@${domain}`, password: 'Tq8#wLm!4zRv' };
-
-async function signUp(page: Page) {
-  await page.goto('/signup');
-  await page.getByLabel('Organisation name').fill(owner.orgName);
-  await page.getByLabel(/^Primary domain/).fill(domain);
-  await expect(page.getByText(`✓ ${domain} is available.`)).toBeVisible();
-  await page.getByRole('button', { name: 'Continue →' }).click();
-  await page.getByLabel('Full name').fill('Grace Hopper');
-  await page.getByLabel('Work email').pressSequentially('grace');
-  await page.getByRole('button', { name: 'Continue →' }).click();
-  await page.getByLabel('Password', { exact: true }).fill(owner.password);
-  await page.getByLabel('Confirm password').fill(owner.password);
-  await page.getByRole('checkbox').check();
-  await page.getByRole('button', { name: 'Onboard organisation' }).click();
-  await expect(page.getByLabel('Digit 1 of 6')).toBeFocused();
-  await page.keyboard.type(await codeFrom(page.request, owner.email));
-  await page.getByRole('button', { name: 'Verify & onboard' }).click();
-  await expect(page.getByRole('heading', { name: 'Your organisation is live.' })).toBeVisible();
-}
+const owner = newCustomer('Orbit Freight', 'Grace Hopper', 'grace', 'Tq8#wLm!4zRv');
 
 const fillCart = (page: Page, items: typeof cartLines) =>
   page.evaluate(
@@ -150,7 +129,7 @@ test.describe('checkout against the local platform', () => {
   let page: Page;
   test.beforeAll(async ({ browser }) => {
     page = await (await browser.newContext()).newPage();
-    await signUp(page);
+    await signUp(page, owner);
   });
   test.afterAll(async () => {
     await page.context().close();

@@ -1,15 +1,9 @@
 import { createHmac } from 'node:crypto';
 import { expect, test, type Browser, type Page } from '@playwright/test';
-import { codeFrom } from './outbox';
+import { newCustomer, signUp } from './customer';
 
-const suffix = `${Date.now().toString(36)}${Math.floor(Math.random() * 1e6).toString(36)}`;
-const domain = `lumen-${suffix}.example`;
-const owner = {
-  orgName: `Lumen Works ${suffix}`,
-  email: `ada@${domain}`,
-  name: 'Ada Lovelace',
-  password: 'Vb7!qRz#2mKx',
-};
+const owner = newCustomer('Lumen Works', 'Ada Lovelace', 'ada', 'Vb7!qRz#2mKx');
+const { domain } = owner;
 
 /** RFC 4648 base32, as authenticator apps read the secret; padding and spaces are ignored. */
 function base32Decode(text: string): Buffer {
@@ -31,25 +25,6 @@ function totp(secret: string, offset = 0): string {
   const digest = createHmac('sha1', base32Decode(secret)).update(counter).digest();
   const start = digest[digest.length - 1] & 0x0f;
   return String((digest.readUInt32BE(start) & 0x7fffffff) % 1_000_000).padStart(6, '0');
-}
-
-async function signUp(page: Page) {
-  await page.goto('/signup');
-  await page.getByLabel('Organisation name').fill(owner.orgName);
-  await page.getByLabel(/^Primary domain/).fill(domain);
-  await expect(page.getByText(`✓ ${domain} is available.`)).toBeVisible();
-  await page.getByRole('button', { name: 'Continue →' }).click();
-  await page.getByLabel('Full name').fill(owner.name);
-  await page.getByLabel('Work email').pressSequentially('ada');
-  await page.getByRole('button', { name: 'Continue →' }).click();
-  await page.getByLabel('Password', { exact: true }).fill(owner.password);
-  await page.getByLabel('Confirm password').fill(owner.password);
-  await page.getByRole('checkbox').check();
-  await page.getByRole('button', { name: 'Onboard organisation' }).click();
-  await expect(page.getByLabel('Digit 1 of 6')).toBeFocused();
-  await page.keyboard.type(await codeFrom(page.request, owner.email));
-  await page.getByRole('button', { name: 'Verify & onboard' }).click();
-  await expect(page.getByRole('heading', { name: 'Your organisation is live.' })).toBeVisible();
 }
 
 async function placeOrder(page: Page) {
@@ -90,7 +65,7 @@ test('a customer runs the organisation from the dashboard', async ({ page, brows
   test.setTimeout(240_000);
 
   await test.step('after an order the overview and subscriptions show the grants', async () => {
-    await signUp(page);
+    await signUp(page, owner);
     await placeOrder(page);
     await page.goto('/dashboard');
     await expect(page.getByRole('heading', { name: 'Ada’s workspace' })).toBeVisible();
@@ -174,7 +149,7 @@ test('a customer runs the organisation from the dashboard', async ({ page, brows
   });
 
   await test.step('a ticket is sent, listed and its mail is in the outbox', async () => {
-    const subject = `Invoice question ${suffix}`;
+    const subject = `Invoice question ${owner.orgName}`;
     await page.goto('/dashboard/support');
     await page.getByLabel('Category').selectOption('billing');
     await page.getByLabel('Subject').fill(subject);
