@@ -122,6 +122,18 @@ function localRun() {
     process.env.NODE_EXTRA_CA_CERTS = join(temp, 'data', 'tls', 'cert.pem');
   }
   const temp = process.env.MERIDEL_E2E_TEMP;
+  /** The command that serves the portal build from the run's data folder `folder` on `at`. */
+  const serve = (at: string, folder: string, ...options: string[]) =>
+    [
+      platformBin,
+      'serve',
+      '--host 127.0.0.1',
+      `--port ${at}`,
+      `--data ${join(temp, folder)}`,
+      `--web-root ${resolve('dist')}`,
+      `--operator-password-file ${join(temp, 'operator-password')}`,
+      ...options,
+    ].join(' ');
 
   return defineConfig({
     ...shared,
@@ -136,32 +148,10 @@ function localRun() {
         : []),
     ],
     webServer: [
-      {
-        command: [
-          platformBin,
-          'serve',
-          '--host 127.0.0.1',
-          `--port ${port}`,
-          `--data ${join(temp, 'data')}`,
-          `--web-root ${resolve('dist')}`,
-          `--operator-password-file ${join(temp, 'operator-password')}`,
-          '--local-outbox',
-        ].join(' '),
-        port: Number(port),
-        reuseExistingServer: false,
-      },
+      { command: serve(port, 'data', '--local-outbox'), port: Number(port), reuseExistingServer: false },
       {
         // Seeding the portfolio takes a while: ready once it answers, not once the port is bound.
-        command: [
-          platformBin,
-          'serve',
-          '--host 127.0.0.1',
-          `--port ${consolePort}`,
-          `--data ${join(temp, 'console-data')}`,
-          `--web-root ${resolve('dist')}`,
-          `--operator-password-file ${join(temp, 'operator-password')}`,
-          '--seed',
-        ].join(' '),
+        command: serve(consolePort, 'console-data', '--seed'),
         url: `${consoleURL}/`,
         ignoreHTTPSErrors: true,
         timeout: 240_000,
@@ -171,17 +161,7 @@ function localRun() {
         ? [
             {
               // A test build's platform, on a clock the tests move forward through POST /__local/clock.
-              command: [
-                platformBin,
-                'serve',
-                '--host 127.0.0.1',
-                `--port ${clockPort}`,
-                `--data ${join(temp, 'clock-data')}`,
-                `--web-root ${resolve('dist')}`,
-                `--operator-password-file ${join(temp, 'operator-password')}`,
-                '--local-outbox',
-                '--movable-clock',
-              ].join(' '),
+              command: serve(clockPort, 'clock-data', '--local-outbox', '--movable-clock'),
               port: Number(clockPort),
               reuseExistingServer: false,
             },
