@@ -13,60 +13,16 @@
 #include <string>
 #include <thread>
 
-#include "app/data_folder.hpp"
-#include "crypto/tls_certificate.hpp"
 #include "http/guarded_server.hpp"
-#include "support/test_platform.hpp"
-#include "support/tls_connection.hpp"
+#include "support/bare_server.hpp"
 
 namespace meridel::platform {
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using testing::BareServer;
 constexpr auto kPatience = 60s;
-
-/// The connection layer alone, with the limits and routes a test gives it, on a free loopback
-/// port, serving with a fresh data folder's certificate.
-class BareServer {
-  public:
-    BareServer(const ConnectionLimits& limits,
-               const std::function<void(httplib::Server&)>& routes) {
-        auto data = open_data_folder(folder_.path() / "data");
-        if (!data) throw std::runtime_error(data.failure().detail);
-        certificate_ = data->folder.tls_certificate();
-        const std::string certificate = data->secrets.tls_certificate_pem;
-        const std::string key = data->secrets.tls_key_pem;
-        server_ = std::make_unique<GuardedServer>(
-            [&](SSL_CTX& context) { return configure_tls_context(context, certificate, key); },
-            limits);
-        routes(*server_);
-        port_ = server_->bind("127.0.0.1", 0);
-        if (port_ <= 0) throw std::runtime_error("cannot bind");
-        tls_ = std::make_unique<testing::TlsClientContext>(certificate_);
-        thread_ = std::thread([this] { server_->serve(); });
-    }
-    ~BareServer() {
-        server_->stop_serving();
-        thread_.join();
-    }
-    BareServer(const BareServer&) = delete;
-    BareServer& operator=(const BareServer&) = delete;
-
-    [[nodiscard]] int port() const { return port_; }
-    [[nodiscard]] std::unique_ptr<testing::TlsConnection> open(
-        const char* source = "127.0.0.1") const {
-        return testing::TlsConnection::open(*tls_, port_, kPatience, source);
-    }
-
-  private:
-    testing::TemporaryFolder folder_;
-    std::filesystem::path certificate_;
-    std::unique_ptr<GuardedServer> server_;
-    int port_ = 0;
-    std::unique_ptr<testing::TlsClientContext> tls_;
-    std::thread thread_;
-};
 
 /// A plain TCP peer on the loopback; reads give up after the test's patience.
 int raw_connection(int port, int receive_buffer = 0) {
@@ -105,7 +61,7 @@ TEST(ConnectionLayer, DeadlinesEndWhatAPeerLeavesUnfinished) {
     limits.head_deadline = 1s;
     limits.request_deadline = 2s;
     limits.keep_alive_idle = 1s;
-    const BareServer server(limits, [](httplib::Server& routes) {
+    const BareServer server(limits, [](GuardedServer& routes) {
         routes.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.body, "text/plain");
         });
@@ -147,7 +103,7 @@ TEST(ConnectionLayer, DeadlinesEndWhatAPeerLeavesUnfinished) {
 
 TEST(ConnectionLayer, RequestsAreFramedAsTheyArrive) {
     ConnectionLimits limits;
-    const BareServer server(limits, [](httplib::Server& routes) {
+    const BareServer server(limits, [](GuardedServer& routes) {
         routes.set_payload_max_length(1024);
         routes.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.body, "text/plain");
@@ -207,7 +163,7 @@ TEST(ConnectionLayer, AKeptAliveConnectionEndsAfterItsLimitOfRequests) {
     ConnectionLimits limits;
     limits.keep_alive_requests = 3;
     limits.keep_alive_idle = 7s;
-    const BareServer server(limits, [](httplib::Server& routes) {
+    const BareServer server(limits, [](GuardedServer& routes) {
         routes.Get("/quick", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("done", "text/plain");
         });
@@ -233,7 +189,7 @@ TEST(ConnectionLayer, AFullLineOfWaitingRequestsIsAnsweredBusy) {
     std::promise<void> open_gate;
     const std::shared_future<void> gate = open_gate.get_future().share();
     std::atomic<int> held{0};
-    const BareServer server(limits, [&](httplib::Server& routes) {
+    const BareServer server(limits, [&](GuardedServer& routes) {
         routes.Get("/held", [&](const httplib::Request&, httplib::Response& res) {
             ++held;
             gate.wait();
@@ -285,7 +241,7 @@ TEST(ConnectionLayer, AReaderTooSlowForTheAnswerIsCutOff) {
     ConnectionLimits limits;
     limits.io_timeout = 1s;
     constexpr std::size_t kAnswerBytes = 16 * 1024 * 1024;
-    const BareServer server(limits, [](httplib::Server& routes) {
+    const BareServer server(limits, [](GuardedServer& routes) {
         routes.Get("/large", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(kAnswerBytes, 'a'), "application/octet-stream");
         });
@@ -325,7 +281,7 @@ TEST(ConnectionLayer, OneAddressCannotHoldMoreThanItsShareOfConnections) {
     ConnectionLimits limits;
     limits.connections_per_address = 3;
     limits.keep_alive_idle = 300s;
-    const BareServer server(limits, [](httplib::Server& routes) {
+    const BareServer server(limits, [](GuardedServer& routes) {
         routes.Get("/", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("hello", "text/plain");
         });

@@ -62,6 +62,27 @@ bool is_loopback(const httplib::Request& req) {
            req.remote_addr.rfind("::ffff:127.", 0) == 0;
 }
 
+void add_policy_headers(const httplib::Request& req, httplib::Response& res) {
+    res.set_header("X-Content-Type-Options", "nosniff");
+    res.set_header("Referrer-Policy", "no-referrer");
+    res.set_header("X-Frame-Options", "DENY");
+    res.set_header("Cross-Origin-Opener-Policy", "same-origin");
+    res.set_header("Permissions-Policy", "camera=(), microphone=(), geolocation=()");
+    // A page that brings its own policy (the sign-in provider's) keeps it.
+    if (res.get_header_value("Content-Type").rfind("text/html", 0) == 0 &&
+        !res.has_header("Content-Security-Policy")) {
+        res.set_header("Content-Security-Policy", content_security_policy());
+    }
+    if (req.path.rfind("/api/", 0) == 0 || req.path.rfind("/__local/", 0) == 0) {
+        res.set_header("Cache-Control", "no-store");
+    }
+    if (from_app_origin(req)) {
+        res.set_header("Access-Control-Allow-Origin", std::string(kAppOrigin));
+        res.set_header("Access-Control-Allow-Credentials", "true");
+    }
+    res.set_header("Vary", "Origin");
+}
+
 void install_web_policy(httplib::Server& server) {
     server.set_payload_max_length(kMaxBodyBytes);
 
@@ -81,26 +102,7 @@ void install_web_policy(httplib::Server& server) {
         return httplib::Server::HandlerResponse::Handled;
     });
 
-    server.set_post_routing_handler([](const httplib::Request& req, httplib::Response& res) {
-        res.set_header("X-Content-Type-Options", "nosniff");
-        res.set_header("Referrer-Policy", "no-referrer");
-        res.set_header("X-Frame-Options", "DENY");
-        res.set_header("Cross-Origin-Opener-Policy", "same-origin");
-        res.set_header("Permissions-Policy", "camera=(), microphone=(), geolocation=()");
-        // A page that brings its own policy (the sign-in provider's) keeps it.
-        if (res.get_header_value("Content-Type").rfind("text/html", 0) == 0 &&
-            !res.has_header("Content-Security-Policy")) {
-            res.set_header("Content-Security-Policy", content_security_policy());
-        }
-        if (req.path.rfind("/api/", 0) == 0 || req.path.rfind("/__local/", 0) == 0) {
-            res.set_header("Cache-Control", "no-store");
-        }
-        if (from_app_origin(req)) {
-            res.set_header("Access-Control-Allow-Origin", std::string(kAppOrigin));
-            res.set_header("Access-Control-Allow-Credentials", "true");
-        }
-        res.set_header("Vary", "Origin");
-    });
+    server.set_post_routing_handler(add_policy_headers);
 
     server.set_error_handler(httplib::Server::HandlerWithResponse(
         [](const httplib::Request& req, httplib::Response& res) {
