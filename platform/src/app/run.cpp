@@ -92,19 +92,19 @@ int serve(const Options& options) {
     static MovableClock movable_clock;
     const Clock& clock =
         options.movable_clock ? static_cast<const Clock&>(movable_clock) : system_clock;
-    auto platform =
-        Platform::start(std::move(opened).value(),
-                        PlatformConfig{options.host,
-                                       options.port,
-                                       options.origin,
-                                       options.web_root,
-                                       show_mail,
-                                       {},
-                                       options.local_outbox,
-                                       options.desktop_files,
-                                       true,
-                                       options.movable_clock ? &movable_clock : nullptr},
-                        clock);
+    auto platform = Platform::start(
+        std::move(opened).value(),
+        PlatformConfig{.host = options.host,
+                       .port = options.port,
+                       .origin = options.origin,
+                       .web_root = options.web_root,
+                       .show_mail = show_mail,
+                       .limits = {},
+                       .local_outbox = options.local_outbox,
+                       .desktop_files = options.desktop_files,
+                       .periodic_work = true,
+                       .movable_clock = options.movable_clock ? &movable_clock : nullptr},
+        clock);
     if (!platform) return stop_with(platform.failure().detail);
 
     auto generated = billing::ensure_operator((*platform)->database(), clock, operator_password);
