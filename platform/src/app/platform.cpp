@@ -96,6 +96,7 @@ Result<std::unique_ptr<Platform>> Platform::start(OpenedDataFolder data,
         return routed.failure();
     }
     platform->routes_ = router.routes();
+    server.answer_directly(router.direct_get());
     return platform;
 }
 

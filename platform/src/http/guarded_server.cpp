@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "http/answer_stream.hpp"
+#include "http/direct_answer.hpp"
 
 namespace meridel::platform {
 namespace asio = boost::asio;
@@ -102,6 +103,14 @@ bool GuardedServer::serve() {
 
 void GuardedServer::stop_serving() { io_->stop(); }
 
+void GuardedServer::answer_directly(DirectGet get) {
+    if (!get) return;
+    direct_ = [this, get = std::move(get)](const FramedRequest& request, const Endpoint& remote,
+                                           bool last) {
+        return platform::answer_directly(get, request, remote, limits_, last);
+    };
+}
+
 void GuardedServer::accept() {
     acceptor_->async_accept(asio::make_strand(*io_), [this](error_code error, tcp::socket socket) {
         if (error == asio::error::operation_aborted) return;
@@ -129,7 +138,7 @@ void GuardedServer::admit(tcp::socket socket) {
     auto executor = socket.get_executor();
     auto connection =
         std::make_shared<PeerConnection>(std::move(socket), tls_, limits_, payload_max_length_,
-                                         std::move(*ticket), answerer_, dispatcher_);
+                                         std::move(*ticket), answerer_, dispatcher_, direct_);
     asio::dispatch(executor, [connection] { connection->start(); });
 }
 

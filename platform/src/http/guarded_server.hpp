@@ -14,6 +14,7 @@
 #include "http/address_counts.hpp"
 #include "http/connection_limits.hpp"
 #include "http/peer_connection.hpp"
+#include "http/router.hpp"
 #include "http/work_queue.hpp"
 
 namespace meridel::platform {
@@ -40,6 +41,10 @@ class GuardedServer final : public httplib::Server {
     /// Ends `serve`, also one that has not begun yet.
     void stop_serving();
 
+    /// Answers the GETs that only `get` takes on the connections' own threads instead of
+    /// through the library and a worker (see `answer_directly`). Before `serve` only.
+    void answer_directly(DirectGet get);
+
   private:
     Answer answer(const Exchange& exchange);
     void accept();
@@ -55,6 +60,7 @@ class GuardedServer final : public httplib::Server {
     std::unique_ptr<WorkQueue> workers_;
     Answerer answerer_;
     Dispatcher dispatcher_;
+    DirectAnswerer direct_;
 };
 
 }  // namespace meridel::platform

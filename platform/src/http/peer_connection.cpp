@@ -95,7 +95,7 @@ bool expects_continue(const http::request<http::string_body>& message) {
 PeerConnection::PeerConnection(Socket socket, asio::ssl::context& tls,
                                const ConnectionLimits& limits, std::size_t max_body_bytes,
                                AddressCounts::Ticket ticket, const Answerer& answerer,
-                               const Dispatcher& dispatcher)
+                               const Dispatcher& dispatcher, const DirectAnswerer& direct)
     : stream_(std::move(socket), tls),
       timer_(stream_.get_executor()),
       limits_(limits),
@@ -103,6 +103,7 @@ PeerConnection::PeerConnection(Socket socket, asio::ssl::context& tls,
       ticket_(std::move(ticket)),
       answerer_(answerer),
       dispatcher_(dispatcher),
+      direct_(direct),
       buffer_(limits.max_head_bytes + max_body_bytes + 16 * 1024) {
     error_code ignored;
     remote_ = endpoint_of(stream_.lowest_layer().remote_endpoint(ignored));
@@ -213,10 +214,16 @@ void PeerConnection::dispatch() {
     }
     phase_ = Phase::answering;
     disarm();
-    auto exchange = std::make_shared<Exchange>(Exchange{
-        request_text(parser_->get()), remote_, local_, served_ + 1 >= limits_.keep_alive_requests});
+    const bool last = served_ + 1 >= limits_.keep_alive_requests;
+    if (direct_) {
+        if (auto answer = direct_(parser_->get(), remote_, last)) {
+            parser_.reset();
+            return write_answer(std::move(*answer));
+        }
+    }
+    auto exchange =
+        std::make_shared<Exchange>(Exchange{request_text(parser_->get()), remote_, local_, last});
     parser_.reset();
-    const bool last = exchange->last;
     auto executor = stream_.get_executor();
     const bool taken = dispatcher_([self = shared_from_this(), exchange, executor] {
         auto answer = self->answerer_(*exchange);

@@ -20,8 +20,14 @@
 
 namespace meridel::platform {
 
+using FramedRequest = boost::beast::http::request<boost::beast::http::string_body>;
+
 /// Answers one framed request; runs on a worker thread.
 using Answerer = std::function<Answer(const Exchange&)>;
+/// Answers a request at once on the connection's thread, or leaves it to a worker (nothing);
+/// `last` is the connection's last request.
+using DirectAnswerer =
+    std::function<std::optional<Answer>(const FramedRequest&, const Endpoint& remote, bool last)>;
 /// Hands a job to a worker; false when none can take it soon enough.
 using Dispatcher = std::function<bool(std::function<void()>)>;
 
@@ -35,13 +41,14 @@ class PeerConnection : public std::enable_shared_from_this<PeerConnection> {
 
     PeerConnection(Socket socket, boost::asio::ssl::context& tls, const ConnectionLimits& limits,
                    std::size_t max_body_bytes, AddressCounts::Ticket ticket,
-                   const Answerer& answerer, const Dispatcher& dispatcher);
+                   const Answerer& answerer, const Dispatcher& dispatcher,
+                   const DirectAnswerer& direct);
 
     void start();
 
   private:
     using Clock = std::chrono::steady_clock;
-    using Parser = boost::beast::http::request_parser<boost::beast::http::string_body>;
+    using Parser = boost::beast::http::request_parser<FramedRequest::body_type>;
     enum class Phase { handshake, idle, head, body, answering, writing, closing };
 
     void on_handshake(boost::system::error_code error);
@@ -72,6 +79,7 @@ class PeerConnection : public std::enable_shared_from_this<PeerConnection> {
     AddressCounts::Ticket ticket_;
     const Answerer& answerer_;
     const Dispatcher& dispatcher_;
+    const DirectAnswerer& direct_;
     Endpoint remote_;
     Endpoint local_;
 

@@ -130,6 +130,17 @@ bool is_json_media_type(const httplib::Request& req) {
     return type == kJsonMediaType || type.starts_with(std::string(kJsonMediaType) + ";");
 }
 
+/// The text every path a pattern matches starts with.
+std::string literal_start(const std::string& pattern) {
+    // An alternative could begin the match with other text.
+    if (pattern.find('|') != std::string::npos) return {};
+    auto end = pattern.find_first_of("\\^$.?*+()[]{}");
+    if (end == std::string::npos) return pattern;
+    // A quantifier makes the character before it optional.
+    if (end > 0 && std::string_view("?*+{").find(pattern[end]) != std::string_view::npos) --end;
+    return pattern.substr(0, end);
+}
+
 }  // namespace
 
 void answer_internal_error(const httplib::Request& req, httplib::Response& res,
@@ -144,12 +155,38 @@ std::string service_path(std::string_view prefix, std::string_view path) {
     return std::string(prefix) + std::string(path);
 }
 
+void Router::add_get_pattern(const std::string& pattern) {
+    get_patterns_.push_back({literal_start(pattern), std::regex(pattern)});
+}
+
 void Router::plain_get(const std::string& pattern, Route route) {
     routes_.push_back({"GET", pattern, "plain"});
+    add_get_pattern(pattern);
     server_.Get(pattern,
                 [route = std::move(route)](const httplib::Request& req, httplib::Response& res) {
                     send(res, run_route(route, Call{req, kNoBody, kNoForm}));
                 });
+}
+
+void Router::fallback_get(Route route) {
+    fallback_ = route;
+    before_fallback_ = get_patterns_.size();
+    plain_get(".*", std::move(route));
+}
+
+DirectGet Router::direct_get() const {
+    if (!fallback_) return {};
+    const auto earlier = std::make_shared<const std::vector<GetPattern>>(
+        get_patterns_.begin(),
+        get_patterns_.begin() + static_cast<std::ptrdiff_t>(before_fallback_));
+    return [earlier, route = *fallback_](const httplib::Request& req) -> std::optional<Reply> {
+        for (const auto& [start, pattern] : *earlier) {
+            if (req.path.starts_with(start) && std::regex_match(req.path, pattern)) {
+                return std::nullopt;
+            }
+        }
+        return run_route(route, Call{req, kNoBody, kNoForm});
+    };
 }
 
 void Router::form_post(const std::string& pattern, Route route) {
@@ -226,6 +263,7 @@ void Router::sealed_delete(const std::string& pattern, Route route) {
 
 void Router::sealed_get(const std::string& pattern, Route route) {
     routes_.push_back({"GET", pattern, "sealed"});
+    add_get_pattern(pattern);
     server_.Get(pattern, [&keys = keys_, route = std::move(route)](const httplib::Request& req,
                                                                    httplib::Response& res) {
         const auto kid = req.get_header_value("X-Meridel-Kid");

@@ -5,6 +5,8 @@
 #include <exception>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +34,9 @@ struct Call {
 
 using Route = std::function<Reply(const Call&)>;
 
+/// The fallback route's answer to a GET that no other route takes, or nothing.
+using DirectGet = std::function<std::optional<Reply>(const httplib::Request&)>;
+
 /// One registered endpoint as the README's route list shows it.
 struct RouteEntry {
     std::string method;
@@ -53,6 +58,9 @@ class Router {
     /// A GET answered as the route's Reply (JSON, page, redirect or file). `pattern` is a
     /// full-match regular expression of the path.
     void plain_get(const std::string& pattern, Route route);
+    /// A plain GET of every path no other route takes (the portal's pages and files). Register it
+    /// last: the server tries routes in order and this one matches every path.
+    void fallback_get(Route route);
     /// A POST whose body, if any, is form-encoded (`Call::form`); answered as the Reply. Any other
     /// body answers 400 "invalid_request".
     void form_post(const std::string& pattern, Route route);
@@ -71,12 +79,29 @@ class Router {
     /// Every endpoint registered so far, in the order the server tries them.
     [[nodiscard]] const std::vector<RouteEntry>& routes() const { return routes_; }
 
+    /// Runs the fallback route for a GET whose path no other GET route takes, as the server
+    /// would, for a connection to answer without the server; nothing for any other path, and
+    /// empty when there is no fallback. It keeps what it needs and outlives the router.
+    [[nodiscard]] DirectGet direct_get() const;
+
   private:
+    /// A GET route's path pattern, with the plain text it starts with: a path that does not start
+    /// with that text cannot match, so most patterns are passed over without running them.
+    struct GetPattern {
+        std::string literal_start;
+        std::regex pattern;
+    };
+
     httplib::Server::Handler sealed_body_handler(Route route) const;
+    void add_get_pattern(const std::string& pattern);
 
     httplib::Server& server_;
     const KeyRing& keys_;
     std::vector<RouteEntry> routes_;
+    std::vector<GetPattern> get_patterns_;
+    std::optional<Route> fallback_;
+    /// How many GET routes come before the fallback.
+    std::size_t before_fallback_ = 0;
 };
 
 /// A route's pattern from a service prefix and a path below it ("auth/login").

@@ -212,7 +212,7 @@ Result<Done> serve_portal(Router& router, const fs::path& web_root) {
         return fail("no_portal",
                     "no index.html in " + web_root.string() + " (build the portal first)");
     }
-    router.plain_get(".*", [web_root](const Call& call) {
+    router.fallback_get([web_root](const Call& call) {
         const auto& path = call.request.path;
         if (is_service_path(path)) return Reply::error(404, "not_found");
         if (const auto file = file_under(web_root, path)) return file_reply(call.request, *file);
