@@ -15,5 +15,9 @@ export function base64UrlDecode(text: string): Uint8Array<ArrayBuffer> {
   }
   const unpadded = text.replace(/=+$/, '').replace(/-/g, '+').replace(/_/g, '/');
   const binary = atob(unpadded.padEnd(Math.ceil(unpadded.length / 4) * 4, '='));
-  return Uint8Array.from(binary, (char) => char.charCodeAt(0));
+  // A plain loop: Uint8Array.from with a mapper walks the text through its string iterator, which
+  // costs tens of milliseconds per answer of the console's listings.
+  const bytes = new Uint8Array(binary.length);
+  for (let index = 0; index < binary.length; index += 1) bytes[index] = binary.charCodeAt(index);
+  return bytes;
 }
