@@ -660,6 +660,17 @@ TEST_P(BillingRoutes, AClientsFiguresComeFromItsGrantsAndTickets) {
         quiet.client->sealed_get(kBilling + "admin/tickets", {{"X-Sllquzi-Fadfl", admin_token()}})
             .json.at("tickets");
     EXPECT_EQ(tickets.size(), 4u);
+    // Filed in the same second, the tickets keep one order across pages: none twice, none lost.
+    const auto head = quiet.client->sealed_get(kBilling + "admin/tickets?limit=3",
+                                               {{"X-Sllquzi-Fadfl", admin_token()}});
+    const std::string rest_cursor = head.json.at("next_cursor");
+    const auto rest =
+        quiet.client->sealed_get(kBilling + "admin/tickets?limit=3&cursor=" + rest_cursor,
+                                 {{"X-Sllquzi-Fadfl", admin_token()}});
+    json walked = head.json.at("tickets");
+    for (const auto& ticket : rest.json.at("tickets")) walked.push_back(ticket);
+    EXPECT_EQ(walked, tickets);
+    EXPECT_TRUE(rest.json.at("next_cursor").is_null());
 }
 
 INSTANTIATE_TEST_SUITE_P(Storage, BillingRoutes, ::testing::ValuesIn(testing::every_storage()),

@@ -102,8 +102,16 @@ Reply admin_clients(const Services& services, const Page& page) {
 }
 
 Reply admin_tickets(const Services& services, const Page& page) {
-    const auto tickets = services.db.with([](const Connection& c) { return all_tickets(c); });
-    return Reply::ok(paged(tickets, page, "tickets", ticket_answer));
+    struct Listing {
+        std::int64_t total = 0;
+        std::vector<TicketRow> tickets;
+    };
+    const auto listing = services.db.with([&](const Connection& c) {
+        return Listing{count_tickets(c), tickets_page(c, static_cast<std::int64_t>(page.offset),
+                                                      static_cast<std::int64_t>(page.limit))};
+    });
+    return Reply::ok(page_of(listing.tickets, static_cast<std::size_t>(listing.total), page,
+                             "tickets", ticket_answer));
 }
 
 }  // namespace meridel::platform::billing

@@ -37,10 +37,18 @@ std::vector<TicketRow> tickets_of_party(const Connection& connection, const std:
         read_ticket, party_id);
 }
 
-std::vector<TicketRow> all_tickets(const Connection& connection) {
-    return all_rows(connection,
-                    std::string(kTicketColumns) + "ORDER BY created_at DESC, rowid DESC",
-                    read_ticket);
+std::vector<TicketRow> tickets_page(const Connection& connection, std::int64_t offset,
+                                    std::int64_t limit) {
+    return all_rows(
+        connection,
+        std::string(kTicketColumns) + "ORDER BY created_at DESC, rowid DESC LIMIT ? OFFSET ?",
+        read_ticket, limit, offset);
+}
+
+std::int64_t count_tickets(const Connection& connection) {
+    auto row = connection.prepare("SELECT COUNT(*) FROM support_tickets");
+    row.step();
+    return row.integer(0);
 }
 
 std::map<std::string, std::int64_t> open_tickets_of_clients_page(const Connection& connection,

@@ -32,8 +32,11 @@ std::vector<TicketRow> tickets_of_party(const Connection& connection, const std:
 std::int64_t tickets_opened_after(const Connection& connection, const std::string& party_id,
                                   std::int64_t after);
 
-/// Every ticket, newest first.
-std::vector<TicketRow> all_tickets(const Connection& connection);
+/// The tickets from `offset` on (at most `limit` of them), newest first.
+std::vector<TicketRow> tickets_page(const Connection& connection, std::int64_t offset,
+                                    std::int64_t limit);
+/// How many tickets there are.
+std::int64_t count_tickets(const Connection& connection);
 
 /// Per organisation of one page of the client listing (`kClientPageTenants`), its tickets still
 /// being worked on ("open" or "acknowledged").
