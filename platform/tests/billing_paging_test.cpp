@@ -19,11 +19,16 @@ TEST(Paging, ReadsLimitAndCursorOrRefusesThem) {
         std::optional<std::string> limit;
         std::optional<std::string> cursor;
         std::optional<std::pair<std::size_t, std::size_t>> page;  // offset, limit; none: refused
+        std::size_t most = billing::kMaxPageSize;
     } cases[] = {
         {"nothing asked", std::nullopt, std::nullopt, std::pair{0, 100}},
         {"one record", "1", std::nullopt, std::pair{0, 1}},
         {"the most", "500", std::nullopt, std::pair{0, 500}},
         {"more than the most", "501", std::nullopt, std::pair{0, 500}},
+        {"the console's most", "5000", std::nullopt, std::pair{0, 5000},
+         billing::kMaxAdminPageSize},
+        {"more than the console's most", "5001", std::nullopt, std::pair{0, 5000},
+         billing::kMaxAdminPageSize},
         {"none", "0", std::nullopt, std::nullopt},
         {"a negative limit", "-1", std::nullopt, std::nullopt},
         {"a signed limit", "+5", std::nullopt, std::nullopt},
@@ -37,7 +42,7 @@ TEST(Paging, ReadsLimitAndCursorOrRefusesThem) {
         {"a cursor with a negative offset", std::nullopt, cursor("next:-3"), std::nullopt},
     };
     for (const auto& c : cases) {
-        const auto page = billing::page_from_query(c.limit, c.cursor);
+        const auto page = billing::page_from_query(c.limit, c.cursor, c.most);
         ASSERT_EQ(page.has_value(), c.page.has_value()) << c.name;
         if (!page) continue;
         EXPECT_EQ(page->offset, c.page->first) << c.name;

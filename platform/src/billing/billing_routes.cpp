@@ -114,9 +114,10 @@ std::optional<std::string> query_value(const Call& call, const char* name) {
     return call.request.get_param_value(name);
 }
 
-/// The page of a list a request asks for (`limit`, `cursor`); nothing for values not understood.
-std::optional<Page> requested_page(const Call& call) {
-    return page_from_query(query_value(call, "limit"), query_value(call, "cursor"));
+/// The page of a list a request asks for (`limit`, `cursor`, at most `most` records); nothing for
+/// values not understood.
+std::optional<Page> requested_page(const Call& call, std::size_t most = kMaxPageSize) {
+    return page_from_query(query_value(call, "limit"), query_value(call, "cursor"), most);
 }
 
 /// The path's one captured id, unless it is longer than any id this service issues.
@@ -322,13 +323,13 @@ void register_ticket_routes(Router& router, Services& services) {
 void register_admin_routes(Router& router, Services& services) {
     router.sealed_get(path("admin/clients"), [&services](const Call& call) {
         return as_operator(services, call, [&] {
-            const auto page = requested_page(call);
+            const auto page = requested_page(call, kMaxAdminPageSize);
             return page ? admin_clients(services, *page) : Reply::invalid_request();
         });
     });
     router.sealed_get(path("admin/tickets"), [&services](const Call& call) {
         return as_operator(services, call, [&] {
-            const auto page = requested_page(call);
+            const auto page = requested_page(call, kMaxAdminPageSize);
             return page ? admin_tickets(services, *page) : Reply::invalid_request();
         });
     });

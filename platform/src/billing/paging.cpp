@@ -25,12 +25,12 @@ std::optional<std::size_t> whole(std::string_view text, std::size_t high) {
 }  // namespace
 
 std::optional<Page> page_from_query(const std::optional<std::string>& limit,
-                                    const std::optional<std::string>& cursor) {
+                                    const std::optional<std::string>& cursor, std::size_t most) {
     Page page;
     if (limit) {
         const auto asked = whole(*limit, kMaxOffset);
         if (!asked || *asked == 0) return std::nullopt;
-        page.limit = std::min(*asked, kMaxPageSize);
+        page.limit = std::min(*asked, most);
     }
     if (cursor) {
         const auto bytes = base64url_decode(*cursor);

@@ -10,6 +10,10 @@ namespace meridel::platform::billing {
 
 inline constexpr std::size_t kDefaultPageSize = 100;
 inline constexpr std::size_t kMaxPageSize = 500;
+/// The most records of one page of the console's listings: the console reads every page of
+/// thousands of organisations before it draws, and each round trip costs it as much as the
+/// records of a small page.
+inline constexpr std::size_t kMaxAdminPageSize = 5000;
 
 /// Which records of a list one answer holds.
 struct Page {
@@ -18,11 +22,11 @@ struct Page {
 };
 
 /// The page a request asks for with its `limit` and `cursor` query values; absent values give the
-/// first page of kDefaultPageSize records, and a limit above kMaxPageSize gives kMaxPageSize.
-/// Nothing for a limit that is not a whole number of at least 1, or a cursor this service did
-/// not give out.
+/// first page of kDefaultPageSize records, and a limit above `most` gives `most`. Nothing for a
+/// limit that is not a whole number of at least 1, or a cursor this service did not give out.
 std::optional<Page> page_from_query(const std::optional<std::string>& limit,
-                                    const std::optional<std::string>& cursor);
+                                    const std::optional<std::string>& cursor,
+                                    std::size_t most = kMaxPageSize);
 
 /// The cursor of the page after `page` in a list of `total` records; null after the last page.
 nlohmann::json next_cursor(std::size_t total, const Page& page);

@@ -115,8 +115,8 @@ describe('a listing in pages', () => {
     const service = fakeService().on(`GET ${CLIENTS}`, () => answers[index++]);
     expect(names(await listAdminClients())).toEqual(expected);
     const asked = service.callsTo(CLIENTS).map(({ query }) => Object.fromEntries(query));
-    expect(asked[0]).toEqual({ limit: '500' });
-    expect(asked.slice(1)).toEqual(asked.slice(1).map((_, i) => ({ limit: '500', cursor: `c${i + 1}` })));
+    expect(asked[0]).toEqual({ limit: '5000' });
+    expect(asked.slice(1)).toEqual(asked.slice(1).map((_, i) => ({ limit: '5000', cursor: `c${i + 1}` })));
   });
 });
 

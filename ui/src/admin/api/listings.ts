@@ -7,8 +7,11 @@ import { adminHeaders } from '../../services/operator/adminSignIn';
 import { toAdminClient, type AdminClient } from './adminClient';
 import { toSupportTicket, type SupportTicket } from '../../services/api/supportTicket';
 
-/** Rows asked for per page, on a platform that answers in pages. */
-export const LISTING_PAGE_SIZE = 500;
+/**
+ * Rows asked for per page, on a platform that answers in pages: the most it gives the console in
+ * one answer, so that thousands of clients take a round trip or two, not one per few hundred.
+ */
+export const LISTING_PAGE_SIZE = 5000;
 
 /**
  * Reads one admin listing, every page of it: while an answer names a `next_cursor` the next page is
