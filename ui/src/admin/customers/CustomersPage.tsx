@@ -1,4 +1,4 @@
-import { useDeferredValue, useMemo, useState } from 'react';
+import { memo, useDeferredValue, useMemo, useState } from 'react';
 import { useConsolePortfolio } from '../console/consolePortfolio';
 import { HeaderCell, ShowMoreButton, StylePill, usePagedRows } from '../console/widgets';
 import {
@@ -10,7 +10,7 @@ import {
   type ClientInsight,
 } from '../insights';
 import { ClientDetailPanel } from './ClientDetailPanel';
-import { chipCount, segmentFilters, shownClients, type SegmentFilter } from './customerList';
+import { indexCustomers, segmentFilters, shownClients, type SegmentFilter } from './customerList';
 import { RenewalCell } from './RenewalCell';
 
 function SegmentChip({
@@ -46,12 +46,21 @@ function SegmentChip({
   );
 }
 
-function CustomerRow({ insight, onSelect }: { insight: ClientInsight; onSelect: () => void }) {
+// Memoised with a stable `onSelect`: a keystroke in the search draws the field at once, and the
+// rows only when the list they show changes.
+const CustomerRow = memo(function CustomerRow({
+  insight,
+  onSelect,
+}: {
+  insight: ClientInsight;
+  onSelect: (insight: ClientInsight) => void;
+}) {
   const { client } = insight;
+  const select = () => onSelect(insight);
   return (
-    <tr className="clickable-row" onClick={onSelect}>
+    <tr className="clickable-row" onClick={select}>
       <td>
-        <button type="button" className="row-button" onClick={onSelect}>
+        <button type="button" className="row-button" onClick={select}>
           {client.name}
         </button>
         <div className="console-soft console-small">
@@ -87,7 +96,7 @@ function CustomerRow({ insight, onSelect }: { insight: ClientInsight; onSelect: 
       </td>
     </tr>
   );
-}
+});
 
 /** Every client, with the segments the whole portfolio gives it, most urgent call first. */
 export function CustomersPage({ portfolio }: { portfolio: ClientInsight[] }) {
@@ -96,7 +105,8 @@ export function CustomersPage({ portfolio }: { portfolio: ClientInsight[] }) {
   const [selected, setSelected] = useState<ClientInsight | null>(null);
   // Typing stays quick with thousands of clients: the list follows the field when React has time.
   const query = useDeferredValue(search);
-  const shown = useMemo(() => shownClients(portfolio, query, filter), [portfolio, query, filter]);
+  const index = useMemo(() => indexCustomers(portfolio), [portfolio]);
+  const shown = useMemo(() => shownClients(index, query, filter), [index, query, filter]);
   const paged = usePagedRows(shown, `${filter}\n${query}`);
 
   return (
@@ -122,7 +132,7 @@ export function CustomersPage({ portfolio }: { portfolio: ClientInsight[] }) {
           <SegmentChip
             key={value}
             filter={value}
-            count={chipCount(portfolio, value)}
+            count={index.counts[value]}
             selected={filter === value}
             onSelect={() => setFilter(value)}
           />
@@ -149,12 +159,8 @@ export function CustomersPage({ portfolio }: { portfolio: ClientInsight[] }) {
                 </td>
               </tr>
             ) : (
-              paged.rows.map((insight, index) => (
-                <CustomerRow
-                  key={insight.client.tenantId || index}
-                  insight={insight}
-                  onSelect={() => setSelected(insight)}
-                />
+              paged.rows.map((insight, row) => (
+                <CustomerRow key={insight.client.tenantId || row} insight={insight} onSelect={setSelected} />
               ))
             )}
           </tbody>
