@@ -4,6 +4,7 @@
 #include <sodium.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <iostream>
 #include <mutex>
 #include <thread>
@@ -57,8 +58,13 @@ Result<OpenedDataFolder> open_folder(const Options& options) {
     return open_data_folder(options.data, *location);
 }
 
+/// Set while the demo portfolio is seeded: its thousands of receipts stay in the outbox instead of
+/// burying the accounts printed after them.
+std::atomic<bool> seeding = false;
+
 /// Mail of the local profile goes to the console of the person running the platform.
 void show_mail(const outbox::Mail& mail) {
+    if (seeding) return;
     static std::mutex console;
     std::lock_guard lock(console);
     std::cout << "outbox: to=" << mail.to << " subject=" << mail.subject << '\n'
@@ -116,8 +122,10 @@ int serve(const Options& options) {
     // The local platform's offers, so that every coupon message of the checkout can be reached.
     billing::seed_local_coupons((*platform)->database());
     if (options.seed) {
+        seeding = true;
         auto seeded =
             seed_demo_portfolio((*platform)->services(), options.seed_value, options.seed_clients);
+        seeding = false;
         if (!seeded) return stop_with(seeded.failure().detail);
         print_seeded_accounts(std::cout, *seeded);
     }
