@@ -1,11 +1,14 @@
 """PSS of the host's process tree (the program and the WebKit web and network processes it started)
 at rest on the portal's home page, after 20 page loads and after 20 more in-page navigations, and
 the same for the minimal WebKitGTK launcher on the same pages. Both are driven over WebDriver; each
-figure is read from /proc/PID/smaps_rollup once the processes have settled.
+figure is read from /proc/PID/smaps_rollup once the processes have settled, with each process's
+share beside it. A page load's time is the median, over the 20 loads, of the document's own load
+end (navigation timing), so the polling that waits for the page does not round it.
 
 Usage: host_memory.py HOST LAUNCHER DIST (run under dbus-run-session)"""
 
 import os
+import statistics
 import sys
 import time
 
@@ -22,15 +25,17 @@ STEPS = 20
 # same document when navigated to in the page.
 PAGES = ["/", "/products", "/pricing", "/security", "/download", "/login", "/signup", "/cart"]
 DRAWN = "return location.pathname === arguments[0] && document.querySelector('#root')?.children.length > 0"
+LOADED = "return performance.getEntriesByType('navigation')[0]?.loadEventEnd || 0"
 # An in-page navigation as the portal's links make one: the router follows the history entry.
 NAVIGATE = ("history.pushState(null, '', arguments[0]);"
             " window.dispatchEvent(new PopStateEvent('popstate'));")
 
 
 def tree_pss_kib(session):
-    """PSS of the program WebKitWebDriver started and of everything it started in turn."""
-    tree = descendants(session.driver.pid)
-    return sum(pss_kib(pid) for pid in tree), [name(pid) for pid in tree]
+    """PSS of the program WebKitWebDriver started and of everything it started in turn, in all and
+    per process."""
+    shares = [(name(pid), pss_kib(pid)) for pid in descendants(session.driver.pid)]
+    return sum(kib for _, kib in shares), shares
 
 
 def settled(session):
@@ -43,20 +48,23 @@ def measure(label, binary, args, origin):
     try:
         session.navigate(origin + "/")
         session.wait_for(DRAWN, timeout=PAGE_SECONDS, args=("/",))
-        rest, names = settled(session)
+        rest, rest_shares = settled(session)
+        load_ms = []
         for step in range(STEPS):
             page = PAGES[(step + 1) % len(PAGES)]
             session.navigate(origin + page)
             session.wait_for(DRAWN, timeout=PAGE_SECONDS, args=(page,))
-        loads, _ = settled(session)
+            load_ms.append(session.wait_for(LOADED, timeout=PAGE_SECONDS))
+        loads, load_shares = settled(session)
         for step in range(STEPS):
             page = PAGES[(step + 1) % len(PAGES)]
             session.run(NAVIGATE, page)
             session.wait_for(DRAWN, timeout=PAGE_SECONDS, args=(page,))
-        navigations, _ = settled(session)
+        navigations, navigation_shares = settled(session)
     finally:
         session.close()
-    return label, names, rest, loads, navigations
+    return label, (rest_shares, load_shares, navigation_shares), rest, loads, navigations, \
+        statistics.median(load_ms)
 
 
 def mib(kib):
@@ -72,12 +80,16 @@ def main():
     with DesktopSession():
         rows = [measure("meridel-desktop", host, [], "meridel://localhost"),
                 measure("minimal launcher", launcher, [dist], "peer://localhost")]
-    print(f"| program | at rest on / | after {STEPS} page loads | after {STEPS} in-page navigations |")
-    print("| --- | --- | --- | --- |")
-    for label, _, rest, loads, navigations in rows:
-        print(f"| {label} | {mib(rest)} | {growth(loads, rest)} | {growth(navigations, rest)} |")
-    for label, names, *_ in rows:
-        print(f"{label}'s tree: {', '.join(names)}")
+    print(f"| program | at rest on / | after {STEPS} page loads | after {STEPS} in-page navigations"
+          " | page load (median) |")
+    print("| --- | --- | --- | --- | --- |")
+    for label, _, rest, loads, navigations, load_ms in rows:
+        print(f"| {label} | {mib(rest)} | {growth(loads, rest)} | {growth(navigations, rest)}"
+              f" | {load_ms:.0f} ms |")
+    for label, stages, *_ in rows:
+        print(f"{label}'s tree:")
+        for stage, shares in zip(("at rest", "after loads", "after navigations"), stages):
+            print(f"  {stage}: " + ", ".join(f"{process} {mib(kib)}" for process, kib in shares))
 
 
 if __name__ == "__main__":
