@@ -3,6 +3,7 @@
 #include <string>
 
 #include "scheme/app_scheme.h"
+#include "web/memory_use.h"
 
 namespace meridel::desktop {
 namespace {
@@ -36,7 +37,10 @@ Result<GObjectPtr<WebKitWebContext>> create_web_context(const ConfigContext& con
     const std::string cache = folder(g_get_user_cache_dir(), context.identity.identifier);
     const auto data_manager = adopt(webkit_website_data_manager_new(
         "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr));
-    auto web_context = adopt(webkit_web_context_new_with_website_data_manager(data_manager.get()));
+    const auto memory_pressure = web_process_memory_pressure();
+    auto web_context = adopt(WEBKIT_WEB_CONTEXT(
+        g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data_manager.get(),
+                     "memory-pressure-settings", memory_pressure.get(), nullptr)));
 
     register_app_scheme(web_context.get(), context, std::move(injected_hashes));
 

@@ -13,7 +13,8 @@ namespace meridel::desktop {
 
 // The web context of the host: website data kept in the application's data folder, the app
 // scheme, the portal origin's cookies accepted for app-scheme pages, and the build's trusted
-// certificate allowed for the portal host only. `context` must outlive the web context;
+// certificate allowed for the portal host only; its web processes give memory back under the
+// host's memory pressure settings. `context` must outlive the web context;
 // `injected_hashes` are those of the scripts injected into its documents.
 Result<GObjectPtr<WebKitWebContext>> create_web_context(const ConfigContext& context,
                                                         std::vector<std::string> injected_hashes);

@@ -6,6 +6,7 @@
 #include "embedded/embedded.h"
 #include "gobject/ptr.h"
 #include "scheme/app_scheme.h"
+#include "web/memory_use.h"
 #include "web/outside_links.h"
 #include "window/web_process_recovery.h"
 
@@ -43,6 +44,7 @@ WebWindow create_web_window(GtkApplication* app, WebKitWebContext* web_context,
     auto* view = WEBKIT_WEB_VIEW(g_object_new(
         WEBKIT_TYPE_WEB_VIEW, "web-context", web_context, "user-content-manager", content.get(),
         "is-controlled-by-automation", controlled_by_automation, nullptr));
+    keep_view_memory_flat(view);
     attach_script_channel(view, std::move(channel));
     keep_outside_links_out(view, provider_url);
 
