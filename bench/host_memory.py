@@ -2,7 +2,9 @@
 at rest on the portal's home page, after 20 page loads and after 20 more in-page navigations, and
 the same for the minimal WebKitGTK launcher on the same pages. Both are driven over WebDriver; each
 figure is read from /proc/PID/smaps_rollup once the processes have settled, with each process's
-share beside it. A page load's time is the median, over the 20 loads, of the document's own load
+share beside it. PSS splits a library's pages among every process on the machine that maps it, so
+it moves when other WebKit programs start or end; the private figure (USS, the pages no other
+process maps) does not, and is printed beside it. A page load's time is the median, over the 20 loads, of the document's own load
 end (navigation timing), so the polling that waits for the page does not round it.
 
 Usage: host_memory.py HOST LAUNCHER DIST (run under dbus-run-session)"""
@@ -14,7 +16,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "desktop"))
 from desktop_session import DesktopSession  # noqa: E402
-from process_tree import descendants, name, pss_kib  # noqa: E402
+from process_tree import descendants, name, private_kib, pss_kib  # noqa: E402
 from webdriver_client import HostSession  # noqa: E402
 
 SETTLE_SECONDS = 10
@@ -31,16 +33,18 @@ NAVIGATE = ("history.pushState(null, '', arguments[0]);"
             " window.dispatchEvent(new PopStateEvent('popstate'));")
 
 
-def tree_pss_kib(session):
-    """PSS of the program WebKitWebDriver started and of everything it started in turn, in all and
-    per process."""
-    shares = [(name(pid), pss_kib(pid)) for pid in descendants(session.driver.pid)]
-    return sum(kib for _, kib in shares), shares
+def tree_kib(session):
+    """PSS and private memory of the program WebKitWebDriver started and of everything it started
+    in turn, in all, and each process's PSS."""
+    tree = descendants(session.driver.pid)
+    shares = [(name(pid), pss_kib(pid)) for pid in tree]
+    return {"pss": sum(kib for _, kib in shares), "private": sum(private_kib(pid) for pid in tree),
+            "shares": shares}
 
 
 def settled(session):
     time.sleep(SETTLE_SECONDS)
-    return tree_pss_kib(session)
+    return tree_kib(session)
 
 
 def measure(label, binary, args, origin):
@@ -48,23 +52,22 @@ def measure(label, binary, args, origin):
     try:
         session.navigate(origin + "/")
         session.wait_for(DRAWN, timeout=PAGE_SECONDS, args=("/",))
-        rest, rest_shares = settled(session)
+        rest = settled(session)
         load_ms = []
         for step in range(STEPS):
             page = PAGES[(step + 1) % len(PAGES)]
             session.navigate(origin + page)
             session.wait_for(DRAWN, timeout=PAGE_SECONDS, args=(page,))
             load_ms.append(session.wait_for(LOADED, timeout=PAGE_SECONDS))
-        loads, load_shares = settled(session)
+        loads = settled(session)
         for step in range(STEPS):
             page = PAGES[(step + 1) % len(PAGES)]
             session.run(NAVIGATE, page)
             session.wait_for(DRAWN, timeout=PAGE_SECONDS, args=(page,))
-        navigations, navigation_shares = settled(session)
+        navigations = settled(session)
     finally:
         session.close()
-    return label, (rest_shares, load_shares, navigation_shares), rest, loads, navigations, \
-        statistics.median(load_ms)
+    return label, (rest, loads, navigations), statistics.median(load_ms)
 
 
 def mib(kib):
@@ -80,16 +83,20 @@ def main():
     with DesktopSession():
         rows = [measure("meridel-desktop", host, [], "meridel://localhost"),
                 measure("minimal launcher", launcher, [dist], "peer://localhost")]
-    print(f"| program | at rest on / | after {STEPS} page loads | after {STEPS} in-page navigations"
-          " | page load (median) |")
-    print("| --- | --- | --- | --- | --- |")
-    for label, _, rest, loads, navigations, load_ms in rows:
-        print(f"| {label} | {mib(rest)} | {growth(loads, rest)} | {growth(navigations, rest)}"
-              f" | {load_ms:.0f} ms |")
-    for label, stages, *_ in rows:
-        print(f"{label}'s tree:")
-        for stage, shares in zip(("at rest", "after loads", "after navigations"), stages):
-            print(f"  {stage}: " + ", ".join(f"{process} {mib(kib)}" for process, kib in shares))
+    for measure_key, title in (("pss", "PSS"), ("private", "private (USS)")):
+        print(f"| program, {title} | at rest on / | after {STEPS} page loads"
+              f" | after {STEPS} in-page navigations | page load (median) |")
+        print("| --- | --- | --- | --- | --- |")
+        for label, (rest, loads, navigations), load_ms in rows:
+            base = rest[measure_key]
+            print(f"| {label} | {mib(base)} | {growth(loads[measure_key], base)}"
+                  f" | {growth(navigations[measure_key], base)} | {load_ms:.0f} ms |")
+        print()
+    for label, stages, _ in rows:
+        print(f"{label}'s tree (PSS):")
+        for stage, figures in zip(("at rest", "after loads", "after navigations"), stages):
+            print(f"  {stage}: " + ", ".join(f"{process} {mib(kib)}"
+                                              for process, kib in figures["shares"]))
 
 
 if __name__ == "__main__":

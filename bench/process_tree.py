@@ -23,12 +23,24 @@ def descendants(pid):
     return [grand for child in children(pid) for grand in [child, *descendants(child)]]
 
 
-def pss_kib(pid):
+def rollup_kib(pid, *fields):
+    """The sum of the named fields of /proc/PID/smaps_rollup, in KiB."""
+    total = 0
     with open(f"/proc/{pid}/smaps_rollup") as rollup:
         for line in rollup:
-            if line.startswith("Pss:"):
-                return int(line.split()[1])
-    return 0
+            field, _, rest = line.partition(":")
+            if field in fields:
+                total += int(rest.split()[0])
+    return total
+
+
+def pss_kib(pid):
+    return rollup_kib(pid, "Pss")
+
+
+def private_kib(pid):
+    """USS: the pages only this process maps, which no other program on the machine changes."""
+    return rollup_kib(pid, "Private_Clean", "Private_Dirty")
 
 
 def name(pid):
