@@ -8,10 +8,11 @@ namespace {
 constexpr guint kWebProcessMemoryLimit = 400;
 constexpr double kConservativeThreshold = 0.2;
 constexpr double kStrictThreshold = 0.3;
-// Seconds between two looks at the process's footprint: memory left behind by a page is given
-// back while the person reads the next one. Above a threshold the release repeats at every look,
-// so a page that really needs more than 120 MB is not made to release every moment.
-constexpr double kPollInterval = 5;
+// Seconds between two looks at the process's footprint: what a page left behind is given back
+// before the next page adds to it (at 5 s a session of 20 loads ended 14-20 % above rest instead
+// of 11-13 %). Above a threshold the release repeats at every look, which a page needing more than
+// 120 MB would pay for in time; the portal's public pages need about half of that.
+constexpr double kPollInterval = 2;
 
 }  // namespace
 
