@@ -38,8 +38,7 @@ class SecondFactor : public testing::OnEachStorage {
         const auto other = seeded[1];
         party = sign_in(client, owner).at("party_id");
         other_party = sign_in(other_client, other).at("party_id");
-        provider.set_ca_cert_path(platform.data().tls_certificate().c_str());
-        provider.enable_server_certificate_verification(true);
+        testing::as_browser(provider, platform.data().tls_certificate());
     }
 
     /// A new organisation whose root administrator is "ada@" its domain.

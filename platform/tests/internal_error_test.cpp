@@ -26,8 +26,7 @@ class InternalError : public ::testing::Test {
                 platform.clock());
         });
         EXPECT_TRUE(created) << created.failure().detail;
-        browser.set_ca_cert_path(platform.data().tls_certificate().c_str());
-        browser.enable_server_certificate_verification(true);
+        testing::as_browser(browser, platform.data().tls_certificate());
     }
 
     void drop(const std::string& table) {

@@ -66,8 +66,7 @@ class ProviderTest : public testing::OnEachStorage {
                 })
                 .value();
         origin_ = "https://127.0.0.1:" + std::to_string(platform_.port());
-        client_.set_ca_cert_path(platform_.data().tls_certificate().c_str());
-        client_.enable_server_certificate_verification(true);
+        testing::as_browser(client_, platform_.data().tls_certificate());
     }
 
     [[nodiscard]] std::filesystem::path key_file() const {
@@ -90,6 +89,10 @@ class ProviderTest : public testing::OnEachStorage {
     /// Opens the sign-in page for `params` and returns the pending request's id from its form.
     std::string open_sign_in(const httplib::Params& params) {
         const auto page = client_.Get("/daravev/authorize", params, {});
+        if (!page) {
+            ADD_FAILURE() << "no sign-in page: " << httplib::to_string(page.error());
+            return {};
+        }
         EXPECT_EQ(page->status, 200);
         std::smatch match;
         EXPECT_TRUE(std::regex_search(page->body, match,
@@ -103,6 +106,10 @@ class ProviderTest : public testing::OnEachStorage {
         const auto answer = client_.Post(
             "/daravev/authorize",
             httplib::Params{{"request", id}, {"email", kEmail}, {"password", kPassword}});
+        if (!answer) {
+            ADD_FAILURE() << "no answer to the sign-in: " << httplib::to_string(answer.error());
+            return {};
+        }
         EXPECT_EQ(answer->status, 302);
         return answer->get_header_value("Location");
     }
@@ -358,8 +365,7 @@ TEST_P(ProviderTest, ACodeExchangedConcurrentlyIsRedeemedOnce) {
     for (int i = 0; i < kExchanges; ++i) {
         exchanges.emplace_back([&, i] {
             httplib::SSLClient own("127.0.0.1", platform_.port());
-            own.set_ca_cert_path(platform_.data().tls_certificate().c_str());
-            own.enable_server_certificate_verification(true);
+            testing::as_browser(own, platform_.data().tls_certificate());
             start.arrive_and_wait();
             const auto answer =
                 own.Post("/daravev/token", httplib::Params{{"grant_type", "authorization_code"},
@@ -535,8 +541,7 @@ TEST_P(ProviderTest, AnAnonymousFloodFromOneAddressLeavesStartedAndNewSignInsUsa
 
     // Someone at another address starts a sign-in during the flood.
     httplib::SSLClient newcomer("127.0.0.1", platform_.port());
-    newcomer.set_ca_cert_path(platform_.data().tls_certificate().c_str());
-    newcomer.enable_server_certificate_verification(true);
+    testing::as_browser(newcomer, platform_.data().tls_certificate());
     newcomer.set_interface("127.0.0.2");
     const auto page = newcomer.Get("/daravev/authorize", authorize_params(callback()), {});
     ASSERT_TRUE(page) << httplib::to_string(page.error());

@@ -27,8 +27,7 @@ class PublicOrigin : public ::testing::Test {
         platform = std::move(started).value();
         serving = std::thread([this] { platform->listen(); });
         browser = std::make_unique<httplib::SSLClient>("127.0.0.1", platform->port());
-        browser->set_ca_cert_path(certificate.c_str());
-        browser->enable_server_certificate_verification(true);
+        testing::as_browser(*browser, certificate);
     }
     void TearDown() override {
         if (!platform) return;

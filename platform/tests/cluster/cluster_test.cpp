@@ -64,10 +64,7 @@ class TwoNodes : public ::testing::Test {
     /// A browser talking to node `node`'s sign-in pages.
     static std::unique_ptr<httplib::SSLClient> provider(int node) {
         auto client = std::make_unique<httplib::SSLClient>("127.0.0.1", cluster().node_port(node));
-        client->set_ca_cert_path(cluster().data().tls_certificate().c_str());
-        client->enable_server_certificate_verification(true);
-        // A password check on a busy machine can outlast the library's five seconds.
-        client->set_read_timeout(std::chrono::seconds(60));
+        testing::as_browser(*client, cluster().data().tls_certificate());
         return client;
     }
     /// Opens the portal's sign-in on node `node`; the pending request's id, empty on a failure.

@@ -94,6 +94,12 @@ RsaKey published_key(const DataFolder& data) {
 PortalClient::PortalClient(const TestPlatform& platform)
     : PortalClient(platform.port(), platform.data()) {}
 
+void as_browser(httplib::SSLClient& client, const std::filesystem::path& certificate) {
+    client.set_ca_cert_path(certificate.c_str());
+    client.enable_server_certificate_verification(true);
+    client.set_read_timeout(std::chrono::seconds(60));
+}
+
 PortalClient::PortalClient(int port, const DataFolder& data)
     : client_("127.0.0.1", port), public_key_(published_key(data)) {
     // The library writes TLS straight to its socket: a peer that is killed mid-request (a node
@@ -101,11 +107,7 @@ PortalClient::PortalClient(int port, const DataFolder& data)
     // report, not end the whole test program with SIGPIPE.
     static const bool sigpipe_ignored = [] { return std::signal(SIGPIPE, SIG_IGN) != SIG_ERR; }();
     (void)sigpipe_ignored;
-    client_.set_ca_cert_path(data.tls_certificate().c_str());
-    client_.enable_server_certificate_verification(true);
-    // Hashing a password under the sanitizers on a busy machine can outlast the library's five
-    // seconds; a person would wait for the answer, and so does the test.
-    client_.set_read_timeout(std::chrono::seconds(60));
+    as_browser(client_, data.tls_certificate());
 }
 
 Answer PortalClient::finish(const httplib::Result& result,

@@ -71,6 +71,11 @@ class TestPlatform {
     std::thread server_;
 };
 
+/// Sets `client` up as a browser of the platform: trusting exactly its certificate, and waiting for
+/// an answer as long as a person would (hashing a password under the sanitizers on a busy machine
+/// can outlast the library's five seconds).
+void as_browser(httplib::SSLClient& client, const std::filesystem::path& certificate);
+
 /// A client that speaks to the platform like the portal: seals request bodies, opens sealed
 /// answers and keeps the session cookie it is given.
 class PortalClient {
