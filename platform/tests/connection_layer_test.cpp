@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <boost/asio/ip/address.hpp>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -306,6 +307,107 @@ TEST(ConnectionLayer, OneAddressCannotHoldMoreThanItsShareOfConnections) {
     }
     ASSERT_TRUE(again);
     EXPECT_EQ(again->get("/"), 200);
+}
+
+/// A server that trusts 127.0.0.9 as its load balancer and answers who it thinks asked.
+BareServer behind_balancer(const ConnectionLimits& limits) {
+    return BareServer(limits, [](GuardedServer& server) {
+        server.trust_balancer(boost::asio::ip::make_address("127.0.0.9"));
+        server.Get("/who", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.remote_addr + " " + std::to_string(req.remote_port), "text/plain");
+        });
+    });
+}
+
+// The balancer's line names the client; the server then treats the connection as that client's.
+// A connection from the balancer without a proper line, or a line from anyone else, is refused.
+TEST(ConnectionLayer, ABalancersConnectionsAreServedAsTheClientsItNames) {
+    ConnectionLimits limits;
+    limits.handshake_deadline = 2s;
+    const auto server = behind_balancer(limits);
+    struct Case {
+        const char* what;
+        const char* source;
+        std::vector<std::string> before_tls;
+        const char* answer;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {"a client over IPv4",
+         "127.0.0.9",
+         {"PROXY TCP4 203.0.113.7 127.0.0.1 51000 8443\r\n"},
+         "203.0.113.7 51000"},
+        {"a client over IPv6",
+         "127.0.0.9",
+         {"PROXY TCP6 2001:db8::7 ::1 40000 8443\r\n"},
+         "2001:db8::7 40000"},
+        {"a line in pieces",
+         "127.0.0.9",
+         {"PROXY TCP4 198.51", ".100.4 127.0.0.1 4", "43 8443\r\n"},
+         "198.51.100.4 443"},
+        {"the balancer's own check", "127.0.0.9", {"PROXY UNKNOWN\r\n"}, "127.0.0.9"},
+        {"no line", "127.0.0.9", {}, nullptr},
+        {"another protocol", "127.0.0.9", {"PROXY UDP4 203.0.113.7 127.0.0.1 1 2\r\n"}, nullptr},
+        {"a name, not an address",
+         "127.0.0.9",
+         {"PROXY TCP4 client.example 127.0.0.1 1 2\r\n"},
+         nullptr},
+        {"an IPv6 address in a TCP4 line",
+         "127.0.0.9",
+         {"PROXY TCP4 ::1 127.0.0.1 1 2\r\n"},
+         nullptr},
+        {"a port out of range",
+         "127.0.0.9",
+         {"PROXY TCP4 203.0.113.7 127.0.0.1 70000 2\r\n"},
+         nullptr},
+        {"a missing field", "127.0.0.9", {"PROXY TCP4 203.0.113.7 127.0.0.1 1\r\n"}, nullptr},
+        {"a line longer than the protocol allows",
+         "127.0.0.9",
+         {"PROXY " + std::string(200, 'x')},
+         nullptr},
+        {"a line that stops halfway", "127.0.0.9", {"PROXY TCP4 203.0.113.7"}, nullptr},
+        {"a line from someone else",
+         "127.0.0.1",
+         {"PROXY TCP4 203.0.113.7 127.0.0.1 1 2\r\n"},
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        auto connection = server.open(c.source, c.before_tls);
+        if (!c.answer) {
+            EXPECT_FALSE(connection) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(connection) << c.what;
+        ASSERT_EQ(connection->get("/who"), 200) << c.what;
+        EXPECT_TRUE(body_of(connection->last_answer()).starts_with(c.answer)) << c.what;
+    }
+    // Anyone else is served as themselves.
+    auto direct = server.open("127.0.0.1");
+    ASSERT_TRUE(direct);
+    ASSERT_EQ(direct->get("/who"), 200);
+    EXPECT_TRUE(body_of(direct->last_answer()).starts_with("127.0.0.1 "));
+}
+
+// Each client behind the balancer has its own share of connections, and the balancer none of its
+// own to run out of.
+TEST(ConnectionLayer, EachClientBehindTheBalancerHasItsOwnShareOfConnections) {
+    ConnectionLimits limits;
+    limits.connections_per_address = 2;
+    limits.keep_alive_idle = 300s;
+    const auto server = behind_balancer(limits);
+    const auto line = [](const char* client) {
+        return std::vector<std::string>{"PROXY TCP4 " + std::string(client) +
+                                        " 127.0.0.1 5000 8443\r\n"};
+    };
+    std::vector<std::unique_ptr<testing::TlsConnection>> held;
+    for (const char* client : {"203.0.113.1", "203.0.113.1", "203.0.113.2", "203.0.113.2"}) {
+        held.push_back(server.open("127.0.0.9", line(client)));
+        ASSERT_TRUE(held.back()) << client;
+        ASSERT_EQ(held.back()->get("/who"), 200) << client;
+    }
+    EXPECT_FALSE(server.open("127.0.0.9", line("203.0.113.1"))) << "a third for one client";
+    auto other = server.open("127.0.0.9", line("203.0.113.3"));
+    ASSERT_TRUE(other) << "another client";
+    EXPECT_EQ(other->get("/who"), 200);
 }
 
 }  // namespace

@@ -49,6 +49,25 @@ TEST(Options, TheOriginIsAnHttpsOriginWithNothingAfterIt) {
     }
 }
 
+// A balancer is trusted to name clients, so it is named exactly: a name could resolve anywhere.
+TEST(Options, TheBalancerIsALiteralAddress) {
+    const auto balancer_option = [](const std::string& balancer) {
+        return parse_options({"serve", "--web-root", "ui/dist", "--balancer", balancer});
+    };
+    EXPECT_FALSE(parse_options({"serve", "--web-root", "ui/dist"})->balancer);
+    for (const char* balancer : {"127.0.0.2", "10.0.0.5", "::1"}) {
+        const auto options = balancer_option(balancer);
+        ASSERT_TRUE(options) << balancer;
+        EXPECT_EQ(options->balancer, balancer);
+    }
+    for (const char* balancer : {"localhost", "balancer.example", "10.0.0.5:80", ""}) {
+        const auto options = balancer_option(balancer);
+        ASSERT_FALSE(options) << balancer;
+        EXPECT_EQ(options.failure().detail, "--balancer must be a literal IP address") << balancer;
+    }
+    EXPECT_FALSE(parse_options({"init", "--balancer", "127.0.0.2"}));
+}
+
 TEST(Options, HelpIsAskedForAloneAndAnythingElseUnknownIsRefused) {
     for (const char* help : {"--help", "-h", "help"}) {
         const auto options = parse_options({help});

@@ -52,6 +52,7 @@ const char* const kUsage =
     "usage: meridel-platform init [--data DIR] [--database postgresql://...]\n"
     "                             [--database-password-file FILE]\n"
     "       meridel-platform serve [--host 127.0.0.1] [--port 8443] [--origin https://HOST:PORT]\n"
+    "                              [--balancer ADDRESS]\n"
     "                              [--data DIR] --web-root PATH\n"
     "                              [--operator-password-file FILE] [--seed] [--seed-value N]\n"
     "                              [--seed-clients N]\n"
@@ -98,12 +99,12 @@ Result<Options> parse_options(const std::vector<std::string>& arguments) {
             options.movable_clock = true;
             continue;
         }
-        const bool takes_value = name == "--data" || name == "--database" ||
-                                 name == "--database-password-file" ||
-                                 (options.command == Command::serve &&
-                                  (name == "--host" || name == "--origin" || name == "--port" ||
-                                   name == "--web-root" || name == "--operator-password-file" ||
-                                   name == "--seed-value" || name == "--desktop-files"));
+        const bool takes_value =
+            name == "--data" || name == "--database" || name == "--database-password-file" ||
+            (options.command == Command::serve &&
+             (name == "--host" || name == "--origin" || name == "--port" || name == "--balancer" ||
+              name == "--web-root" || name == "--operator-password-file" ||
+              name == "--seed-value" || name == "--desktop-files"));
         if (!takes_value) return fail("usage", "unknown option " + name);
         if (i + 1 >= arguments.size()) return fail("usage", name + " needs a value");
         const std::string& value = arguments[++i];
@@ -118,6 +119,11 @@ Result<Options> parse_options(const std::vector<std::string>& arguments) {
                 return fail("usage", "--host must be localhost or a literal IP address");
             }
             options.host = value;
+        } else if (name == "--balancer") {
+            if (value == "localhost" || !is_literal_address(value)) {
+                return fail("usage", "--balancer must be a literal IP address");
+            }
+            options.balancer = value;
         } else if (name == "--origin") {
             if (!is_origin(value)) {
                 return fail("usage", "--origin must be https:// and a host with an optional port");

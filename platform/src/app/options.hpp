@@ -23,6 +23,9 @@ struct Options {
     /// The origin clients reach this node at, when that is not its own address and port (a load
     /// balancer in front of several nodes).
     std::optional<std::string> origin;
+    /// The address a load balancer connects from: its connections begin with the PROXY protocol's
+    /// line naming the client, who is then served as if it had connected itself.
+    std::optional<std::string> balancer;
     std::optional<std::filesystem::path> web_root;
     std::optional<std::filesystem::path> operator_password_file;
     bool seed = false;

@@ -1,5 +1,6 @@
 #include "app/platform.hpp"
 
+#include <boost/asio/ip/address.hpp>
 #include <iostream>
 
 #include "app/clock_route.hpp"
@@ -63,6 +64,7 @@ Result<std::unique_ptr<Platform>> Platform::start(OpenedDataFolder data,
                     "the TLS certificate or key in " + root + "/tls cannot be used");
     }
     install_web_policy(server);
+    if (config.balancer) server.trust_balancer(boost::asio::ip::make_address(*config.balancer));
 
     const int bound = server.bind(config.host, config.port);
     if (bound <= 0) {

@@ -44,6 +44,8 @@ struct PlatformConfig {
     /// The clock `start` is given, when it is one that POST /__local/clock may move (a test
     /// build's `--movable-clock`); none: the route does not exist.
     MovableClock* movable_clock = nullptr;
+    /// The load balancer's address, whose connections name the client they are for (`--balancer`).
+    std::optional<std::string> balancer{};
 };
 
 /// The composition root: the data folder's values, the shared services, every module's routes and

@@ -109,7 +109,8 @@ int serve(const Options& options) {
                        .local_outbox = options.local_outbox,
                        .desktop_files = options.desktop_files,
                        .periodic_work = true,
-                       .movable_clock = options.movable_clock ? &movable_clock : nullptr},
+                       .movable_clock = options.movable_clock ? &movable_clock : nullptr,
+                       .balancer = options.balancer},
         clock);
     if (!platform) return stop_with(platform.failure().detail);
 

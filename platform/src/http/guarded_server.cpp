@@ -131,14 +131,20 @@ void GuardedServer::admit(tcp::socket socket) {
     error_code error;
     const auto remote = socket.remote_endpoint(error);
     if (error) return;
-    auto ticket = addresses_.admit(remote.address().to_string());
-    if (!ticket) return;
+    // The balancer's connections count against the clients they are for, once their line is read.
+    const bool from_balancer = balancer_ && remote.address() == *balancer_;
+    std::optional<AddressCounts::Ticket> ticket;
+    if (!from_balancer) {
+        auto admitted = addresses_.admit(remote.address().to_string());
+        if (!admitted) return;
+        ticket.emplace(std::move(*admitted));
+    }
     // Small answers written in two TLS records would otherwise wait out the peer's delayed ACK.
     socket.set_option(tcp::no_delay(true), error);
     auto executor = socket.get_executor();
-    auto connection =
-        std::make_shared<PeerConnection>(std::move(socket), tls_, limits_, payload_max_length_,
-                                         std::move(*ticket), answerer_, dispatcher_, direct_);
+    auto connection = std::make_shared<PeerConnection>(
+        std::move(socket), tls_, limits_, payload_max_length_, std::move(ticket),
+        from_balancer ? &addresses_ : nullptr, answerer_, dispatcher_, direct_);
     asio::dispatch(executor, [connection] { connection->start(); });
 }
 

@@ -41,6 +41,11 @@ class GuardedServer final : public httplib::Server {
     /// Ends `serve`, also one that has not begun yet.
     void stop_serving();
 
+    /// Connections from `balancer` begin with a line naming the client they are for (HAProxy's
+    /// `send-proxy`), and are served as that client's: its address for every per-address limit
+    /// and check, its own cap of connections. Without the line they are closed. Before `serve`.
+    void trust_balancer(const boost::asio::ip::address& balancer) { balancer_ = balancer; }
+
     /// Answers the GETs that only `get` takes on the connections' own threads instead of
     /// through the library and a worker (see `answer_directly`). Before `serve` only.
     void answer_directly(DirectGet get);
@@ -57,6 +62,7 @@ class GuardedServer final : public httplib::Server {
     std::optional<boost::asio::ip::tcp::acceptor> acceptor_;
     std::optional<boost::asio::steady_timer> accept_retry_;
     AddressCounts addresses_;
+    std::optional<boost::asio::ip::address> balancer_;
     std::unique_ptr<WorkQueue> workers_;
     Answerer answerer_;
     Dispatcher dispatcher_;

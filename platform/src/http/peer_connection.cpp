@@ -1,14 +1,19 @@
 #include "http/peer_connection.hpp"
 
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl/error.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/read.hpp>
+#include <cerrno>
 #include <iterator>
 #include <memory>
 #include <string>
+
+#include "http/proxy_line.hpp"
 
 namespace meridel::platform {
 namespace asio = boost::asio;
@@ -94,13 +99,15 @@ bool expects_continue(const http::request<http::string_body>& message) {
 
 PeerConnection::PeerConnection(Socket socket, asio::ssl::context& tls,
                                const ConnectionLimits& limits, std::size_t max_body_bytes,
-                               AddressCounts::Ticket ticket, const Answerer& answerer,
-                               const Dispatcher& dispatcher, const DirectAnswerer& direct)
+                               std::optional<AddressCounts::Ticket> ticket, AddressCounts* counts,
+                               const Answerer& answerer, const Dispatcher& dispatcher,
+                               const DirectAnswerer& direct)
     : stream_(std::move(socket), tls),
       timer_(stream_.get_executor()),
       limits_(limits),
       max_body_bytes_(max_body_bytes),
       ticket_(std::move(ticket)),
+      counts_(counts),
       answerer_(answerer),
       dispatcher_(dispatcher),
       direct_(direct),
@@ -112,6 +119,55 @@ PeerConnection::PeerConnection(Socket socket, asio::ssl::context& tls,
 
 void PeerConnection::start() {
     arm(Clock::now() + limits_.handshake_deadline);
+    if (counts_) return await_proxy_line();
+    handshake();
+}
+
+void PeerConnection::await_proxy_line() {
+    phase_ = Phase::proxy_line;
+    stream_.lowest_layer().async_wait(
+        Socket::wait_read,
+        [self = shared_from_this()](error_code error) { self->on_proxy_bytes(error); });
+}
+
+void PeerConnection::on_proxy_bytes(error_code error) {
+    if (error) return close();
+    // The line is looked at where it waits and only the line is taken: what follows is the
+    // client's TLS handshake. Bytes before a line end are all the line's, so they are taken at
+    // once, and the wait for the rest does not find them again.
+    auto& socket = stream_.lowest_layer();
+    std::array<char, kLongestProxyLine> bytes{};
+    const auto room = kLongestProxyLine - proxy_line_.size();
+    const auto peeked = ::recv(socket.native_handle(), bytes.data(), room, MSG_PEEK | MSG_DONTWAIT);
+    if (peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return await_proxy_line();
+    if (peeked <= 0) return close();
+    const std::string_view seen(bytes.data(), static_cast<std::size_t>(peeked));
+    const auto line_end = seen.find('\n');
+    const auto take = line_end == std::string_view::npos ? seen.size() : line_end + 1;
+    if (::recv(socket.native_handle(), bytes.data(), take, MSG_DONTWAIT) !=
+        static_cast<ssize_t>(take)) {
+        return close();
+    }
+    proxy_line_.append(bytes.data(), take);
+    ProxyLine line;
+    const auto read = read_proxy_line(proxy_line_, line);
+    if (read == ProxyLineRead::malformed) return close();
+    if (read == ProxyLineRead::incomplete) {
+        if (line_end != std::string_view::npos) return close();
+        return await_proxy_line();
+    }
+    if (line.client) {
+        remote_ = *line.client;
+        auto admitted = counts_->admit(remote_.ip);
+        if (!admitted) return close();
+        ticket_.emplace(std::move(*admitted));
+    }
+    counts_ = nullptr;
+    handshake();
+}
+
+void PeerConnection::handshake() {
+    phase_ = Phase::handshake;
     stream_.async_handshake(
         asio::ssl::stream_base::server,
         [self = shared_from_this()](error_code error) { self->on_handshake(error); });

@@ -39,9 +39,11 @@ class PeerConnection : public std::enable_shared_from_this<PeerConnection> {
   public:
     using Socket = boost::asio::ip::tcp::socket;
 
+    /// A connection from a trusted load balancer has no `ticket` but the `counts` that admit the
+    /// client its first line names (see `ProxyLine`); any other has its own ticket.
     PeerConnection(Socket socket, boost::asio::ssl::context& tls, const ConnectionLimits& limits,
-                   std::size_t max_body_bytes, AddressCounts::Ticket ticket,
-                   const Answerer& answerer, const Dispatcher& dispatcher,
+                   std::size_t max_body_bytes, std::optional<AddressCounts::Ticket> ticket,
+                   AddressCounts* counts, const Answerer& answerer, const Dispatcher& dispatcher,
                    const DirectAnswerer& direct);
 
     void start();
@@ -49,8 +51,11 @@ class PeerConnection : public std::enable_shared_from_this<PeerConnection> {
   private:
     using Clock = std::chrono::steady_clock;
     using Parser = boost::beast::http::request_parser<FramedRequest::body_type>;
-    enum class Phase { handshake, idle, head, body, answering, writing, closing };
+    enum class Phase { proxy_line, handshake, idle, head, body, answering, writing, closing };
 
+    void await_proxy_line();
+    void on_proxy_bytes(boost::system::error_code error);
+    void handshake();
     void on_handshake(boost::system::error_code error);
     void start_request();
     void read_more();
@@ -76,7 +81,10 @@ class PeerConnection : public std::enable_shared_from_this<PeerConnection> {
     boost::asio::steady_timer timer_;
     const ConnectionLimits& limits_;
     std::size_t max_body_bytes_;
-    AddressCounts::Ticket ticket_;
+    std::optional<AddressCounts::Ticket> ticket_;
+    /// Set while the balancer's line naming the client is awaited.
+    AddressCounts* counts_;
+    std::string proxy_line_;
     const Answerer& answerer_;
     const Dispatcher& dispatcher_;
     const DirectAnswerer& direct_;

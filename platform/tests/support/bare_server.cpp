@@ -29,8 +29,9 @@ BareServer::~BareServer() {
     thread_.join();
 }
 
-std::unique_ptr<TlsConnection> BareServer::open(const char* source) const {
-    return TlsConnection::open(*tls_, port_, std::chrono::minutes(1), source);
+std::unique_ptr<TlsConnection> BareServer::open(const char* source,
+                                                const std::vector<std::string>& before_tls) const {
+    return TlsConnection::open(*tls_, port_, std::chrono::minutes(1), source, before_tls);
 }
 
 }  // namespace meridel::platform::testing

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "http/guarded_server.hpp"
 #include "support/test_platform.hpp"
@@ -21,8 +23,10 @@ class BareServer {
     BareServer& operator=(const BareServer&) = delete;
 
     [[nodiscard]] int port() const { return port_; }
-    /// A connection from `source`; nothing when it cannot be opened within a minute.
-    [[nodiscard]] std::unique_ptr<TlsConnection> open(const char* source = "127.0.0.1") const;
+    /// A connection from `source` that first sends `before_tls`; nothing when it cannot be
+    /// opened within a minute.
+    [[nodiscard]] std::unique_ptr<TlsConnection> open(
+        const char* source = "127.0.0.1", const std::vector<std::string>& before_tls = {}) const;
 
   private:
     TemporaryFolder folder_;

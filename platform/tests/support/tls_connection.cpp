@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "core/text.hpp"
@@ -27,7 +28,8 @@ TlsClientContext::~TlsClientContext() { SSL_CTX_free(context_); }
 
 std::unique_ptr<TlsConnection> TlsConnection::open(const TlsClientContext& context, int port,
                                                    std::chrono::milliseconds timeout,
-                                                   const char* source) {
+                                                   const char* source,
+                                                   const std::vector<std::string>& before_tls) {
     const int sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (sock < 0) return nullptr;
     timeval limit{static_cast<time_t>(timeout.count() / 1000),
@@ -44,10 +46,17 @@ std::unique_ptr<TlsConnection> TlsConnection::open(const TlsClientContext& conte
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     SSL* ssl = nullptr;
-    if (::bind(sock, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
-        ::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-        ssl = SSL_new(context.get());
+    bool sent = ::bind(sock, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
+                ::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    for (const auto& piece : before_tls) {
+        if (!sent) break;
+        // A pause between pieces, so that each arrives on its own.
+        if (&piece != &before_tls.front())
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        sent = ::send(sock, piece.data(), piece.size(), MSG_NOSIGNAL) ==
+               static_cast<ssize_t>(piece.size());
     }
+    if (sent) ssl = SSL_new(context.get());
     if (ssl && SSL_set_fd(ssl, sock) == 1 && SSL_set1_host(ssl, "127.0.0.1") == 1 &&
         SSL_connect(ssl) == 1) {
         return std::unique_ptr<TlsConnection>(new TlsConnection(sock, ssl));

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace meridel::platform::testing {
 
@@ -28,11 +29,13 @@ class TlsClientContext {
 /// Every read and write gives up after the timeout it was opened with.
 class TlsConnection {
   public:
-    /// Connects from `source` (any loopback address) and completes the handshake; nothing when
-    /// either fails in time.
+    /// Connects from `source` (any loopback address), sends `before_tls` as it is (each piece in
+    /// a write of its own, as a load balancer's line may arrive), and completes the handshake;
+    /// nothing when any of it fails in time.
     static std::unique_ptr<TlsConnection> open(const TlsClientContext& context, int port,
                                                std::chrono::milliseconds timeout,
-                                               const char* source = "127.0.0.1");
+                                               const char* source = "127.0.0.1",
+                                               const std::vector<std::string>& before_tls = {});
     ~TlsConnection();
     TlsConnection(const TlsConnection&) = delete;
     TlsConnection& operator=(const TlsConnection&) = delete;
