@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <regex>
 #include <typeinfo>
 
 #include "db/database.hpp"
@@ -155,13 +156,8 @@ std::string service_path(std::string_view prefix, std::string_view path) {
     return std::string(prefix) + std::string(path);
 }
 
-void Router::add_get_pattern(const std::string& pattern) {
-    get_patterns_.push_back({literal_start(pattern), std::regex(pattern)});
-}
-
 void Router::plain_get(const std::string& pattern, Route route) {
     routes_.push_back({"GET", pattern, "plain"});
-    add_get_pattern(pattern);
     server_.Get(pattern,
                 [route = std::move(route)](const httplib::Request& req, httplib::Response& res) {
                     send(res, run_route(route, Call{req, kNoBody, kNoForm}));
@@ -170,16 +166,27 @@ void Router::plain_get(const std::string& pattern, Route route) {
 
 void Router::fallback_get(Route route) {
     fallback_ = route;
-    before_fallback_ = get_patterns_.size();
+    before_fallback_ = routes_.size();
     plain_get(".*", std::move(route));
 }
 
 DirectGet Router::direct_get() const {
     if (!fallback_) return {};
-    const auto earlier = std::make_shared<const std::vector<GetPattern>>(
-        get_patterns_.begin(),
-        get_patterns_.begin() + static_cast<std::ptrdiff_t>(before_fallback_));
-    return [earlier, route = *fallback_](const httplib::Request& req) -> std::optional<Reply> {
+    // Each GET pattern with the plain text it starts with: a path that does not start with that
+    // text cannot match, so most patterns are passed over without running them.
+    struct GetPattern {
+        std::string start;
+        std::regex pattern;
+    };
+    std::vector<GetPattern> patterns;
+    for (std::size_t i = 0; i < before_fallback_; ++i) {
+        const auto& entry = routes_[i];
+        if (entry.method == "GET") {
+            patterns.push_back({literal_start(entry.pattern), std::regex(entry.pattern)});
+        }
+    }
+    return [earlier = std::make_shared<const std::vector<GetPattern>>(std::move(patterns)),
+            route = *fallback_](const httplib::Request& req) -> std::optional<Reply> {
         for (const auto& [start, pattern] : *earlier) {
             if (req.path.starts_with(start) && std::regex_match(req.path, pattern)) {
                 return std::nullopt;
@@ -263,7 +270,6 @@ void Router::sealed_delete(const std::string& pattern, Route route) {
 
 void Router::sealed_get(const std::string& pattern, Route route) {
     routes_.push_back({"GET", pattern, "sealed"});
-    add_get_pattern(pattern);
     server_.Get(pattern, [&keys = keys_, route = std::move(route)](const httplib::Request& req,
                                                                    httplib::Response& res) {
         const auto kid = req.get_header_value("X-Meridel-Kid");

@@ -6,7 +6,6 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,22 +84,13 @@ class Router {
     [[nodiscard]] DirectGet direct_get() const;
 
   private:
-    /// A GET route's path pattern, with the plain text it starts with: a path that does not start
-    /// with that text cannot match, so most patterns are passed over without running them.
-    struct GetPattern {
-        std::string literal_start;
-        std::regex pattern;
-    };
-
     httplib::Server::Handler sealed_body_handler(Route route) const;
-    void add_get_pattern(const std::string& pattern);
 
     httplib::Server& server_;
     const KeyRing& keys_;
     std::vector<RouteEntry> routes_;
-    std::vector<GetPattern> get_patterns_;
     std::optional<Route> fallback_;
-    /// How many GET routes come before the fallback.
+    /// How many routes, of every method, come before the fallback.
     std::size_t before_fallback_ = 0;
 };
 
